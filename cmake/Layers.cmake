@@ -1,0 +1,16 @@
+# Makes a library of the given folders of src/. Its include path holds links to those folders alone, so a layer
+# can include only itself and the layers that it uses.
+function(add_layer name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;USES;PRIVATELY" ${ARGN})
+  set(links ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${links})
+  add_library(${name} STATIC)
+  foreach(folder ${ARG_FOLDERS})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${links}/${folder} SYMBOLIC)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${name} PRIVATE ${sources})
+  endforeach()
+  target_include_directories(${name} PUBLIC ${links})
+  target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATELY})
+endfunction()

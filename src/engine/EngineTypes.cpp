@@ -1,0 +1,9 @@
+#include "engine/EngineTypes.h"
+
+namespace topsix {
+
+void AddEngineTypes() {
+    AddSceneTypes();
+}
+
+} // namespace topsix

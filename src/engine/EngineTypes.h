@@ -1,0 +1,11 @@
+#pragma once
+
+namespace topsix {
+
+/// Puts the engine's components and data assets in the list of types.
+void AddEngineTypes();
+
+// One for each folder, in that folder's `<Folder>Types.cpp`.
+void AddSceneTypes();
+
+} // namespace topsix
