@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
 public:
-    OpenFile(std::string name, int flags) : path(std::move(name)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    OpenFile(std::string name, int flags)
+        : path(std::move(name)), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         if (descriptor < 0)
             Fail("open", path);
     }

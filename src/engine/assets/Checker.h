@@ -26,13 +26,21 @@ public:
             FailRange(&field, min, max);
     }
     template <class T>
-    void Positive(const T& field) const { That(field > 0, field, "a number above 0"); }
+    void Positive(const T& field) const {
+        That(field > 0, field, "a number above 0");
+    }
     template <class T>
-    void NotNegative(const T& field) const { That(field >= 0, field, "0 or more"); }
+    void NotNegative(const T& field) const {
+        That(field >= 0, field, "0 or more");
+    }
     template <class T>
-    void NotEmpty(const T& field) const { That(!field.empty(), field, "at least one entry"); }
+    void NotEmpty(const T& field) const {
+        That(!field.empty(), field, "at least one entry");
+    }
     template <class T>
-    void Required(const T& field) const { That(static_cast<bool>(field), field, "a value"); }
+    void Required(const T& field) const {
+        That(static_cast<bool>(field), field, "a value");
+    }
 
     /// What was written for the field, or the whole record's node when nothing was.
     Node NodeOf(const void* field) const;

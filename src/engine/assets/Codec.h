@@ -25,7 +25,9 @@ template <class T>
 struct Codec;
 
 template <class T>
-concept HasCodec = requires { sizeof(Codec<T>); };
+concept HasCodec = requires {
+    sizeof(Codec<T>);
+};
 
 template <class T>
 void ReadValue(T& value, const Node& node, Reader& reader) {
@@ -76,7 +78,8 @@ struct Codec<bool> {
 template <std::integral T>
 struct Codec<T> {
     static void Read(T& value, const Node& node, Reader& reader) {
-        constexpr auto max = std::min<unsigned long long>(std::numeric_limits<T>::max(), std::numeric_limits<long long>::max());
+        constexpr auto max =
+            std::min<unsigned long long>(std::numeric_limits<T>::max(), std::numeric_limits<long long>::max());
         value = static_cast<T>(codecs::Unquoted(node, reader).AsInteger(std::numeric_limits<T>::min(), max));
     }
     static Node Write(T value) { return Node::Plain(std::to_string(value)); }
@@ -84,13 +87,17 @@ struct Codec<T> {
 
 template <>
 struct Codec<float> {
-    static void Read(float& value, const Node& node, Reader& reader) { value = codecs::Unquoted(node, reader).AsFloat(); }
+    static void Read(float& value, const Node& node, Reader& reader) {
+        value = codecs::Unquoted(node, reader).AsFloat();
+    }
     static Node Write(float value) { return codecs::WriteNumber(value); }
 };
 
 template <>
 struct Codec<double> {
-    static void Read(double& value, const Node& node, Reader& reader) { value = codecs::Unquoted(node, reader).AsNumber(); }
+    static void Read(double& value, const Node& node, Reader& reader) {
+        value = codecs::Unquoted(node, reader).AsNumber();
+    }
     static Node Write(double value) { return codecs::WriteNumber(value); }
 };
 

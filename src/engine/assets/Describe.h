@@ -9,7 +9,9 @@
 namespace topsix {
 
 template <class T>
-concept Reflectable = requires { typename T::Reflected; };
+concept Reflectable = requires {
+    typename T::Reflected;
+};
 
 namespace describe {
 
@@ -55,9 +57,9 @@ Method MethodOf(std::string_view name) {
 
 template <class T, template <class...> class List, class... Members>
 void AddFields(Type& type, List<Members...>) {
-    (type.fields.push_back(
-         {Members::name, [](void* instance) -> void* { return &(static_cast<T*>(instance)->*Members::pointer); },
-          &opsOf<std::remove_reference_t<decltype(std::declval<T&>().*Members::pointer)>>}),
+    (type.fields.push_back({Members::name,
+                            [](void* instance) -> void* { return &(static_cast<T*>(instance)->*Members::pointer); },
+                            &opsOf<std::remove_reference_t<decltype(std::declval<T&>().*Members::pointer)>>}),
      ...);
 }
 
@@ -76,7 +78,9 @@ void AddLevel(Type& type) {
     if constexpr (std::derived_from<Owner, Object>)
         AddMethods<Owner>(type, bd::describe_members<Owner, bd::mod_any_access | bd::mod_function>());
     // Each class's own `Check` runs, so none has to call its base's.
-    if constexpr (requires { { &Owner::Check } -> std::same_as<void (Owner::*)(const Checker&) const>; })
+    if constexpr (requires {
+                      { &Owner::Check } -> std::same_as<void (Owner::*)(const Checker&) const>;
+                  })
         type.checks.push_back(
             [](const void* instance, const Checker& check) { static_cast<const T*>(instance)->Owner::Check(check); });
 }

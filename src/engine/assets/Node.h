@@ -36,6 +36,7 @@ public:
     Kind GetKind() const;
     bool IsNull() const { return GetKind() == Kind::Null; }
     bool IsScalar() const { return GetKind() == Kind::Plain || GetKind() == Kind::Quoted; }
+    bool IsNumber() const;
     bool IsList() const { return GetKind() == Kind::List; }
     bool IsMap() const { return GetKind() == Kind::Map; }
 
@@ -69,6 +70,8 @@ private:
     Node At(std::shared_ptr<const std::string> file, int line) const;
 
     std::shared_ptr<const Data> data;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
 };
 
 struct Node::Entry {

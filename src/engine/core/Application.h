@@ -66,15 +66,14 @@ private:
         return slot < slots.size() && slots[slot] ? slots[slot] : CreateState(slot, create);
     }
     void* CreateState(std::size_t slot, std::shared_ptr<void> (*create)());
-    void Run(FramePhase phase);
-    void Handle(platform::LifeEvent event);
+    void Run(FramePhase first, FramePhase last);
+    void SetPaused(bool pause);
 
     platform::Host& host;
     platform::Display display;
     std::array<Callback<>, static_cast<std::size_t>(FramePhase::Destruction) + 1> phases;
     std::vector<void*> slots;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> states;
-    std::vector<platform::Event> input;
     bool paused = false;
     bool quit = false;
 };

@@ -79,8 +79,7 @@ public:
 
     /// Equal to any other callback of the same target and method.
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::invocable<M, T*, Args...>
-    Callback(T* target, M method) {
+    requires std::is_member_function_pointer_v<M> && std::invocable<M, T*, Args...> Callback(T* target, M method) {
         MethodId id{};
         static_assert(sizeof method <= sizeof id);
         std::memcpy(id.data(), &method, sizeof method);

@@ -28,18 +28,30 @@ inline const Vec3 axisUp{0, 1, 0};
 inline const Vec3 axisForward{0, 0, 1};
 inline const Quat noRotation{1, 0, 0, 0};
 
-constexpr float Radians(float degrees) { return degrees * (pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / pi); }
+constexpr float Radians(float degrees) {
+    return degrees * (pi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / pi);
+}
 
 /// Unlike `std::clamp`, defined for `min > max`: the test against `min` comes first.
 template <class T>
-constexpr T Clamp(T value, T min, T max) { return value < min ? min : value > max ? max : value; }
-constexpr float Clamp01(float value) { return Clamp(value, 0.f, 1.f); }
+constexpr T Clamp(T value, T min, T max) {
+    return value < min ? min : value > max ? max : value;
+}
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.f, 1.f);
+}
 
 template <class T>
-T LerpUnclamped(const T& from, const T& to, float t) { return from + (to - from) * t; }
+T LerpUnclamped(const T& from, const T& to, float t) {
+    return from + (to - from) * t;
+}
 template <class T>
-T Lerp(const T& from, const T& to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+T Lerp(const T& from, const T& to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 /// Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 

@@ -73,6 +73,7 @@ private:
     bool awaitsFirstFrame = false;
     bool started = false;
     bool doomed = false;
+    bool ended = false;
     bool unused[frameHookCount] = {};
 
     REFLECT(Component, Object, FIELDS(enabled))

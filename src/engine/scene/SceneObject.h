@@ -145,6 +145,9 @@ private:
     friend class World;
     explicit SceneObject(std::string name);
     std::vector<SceneObject*>& Siblings() const;
+    /// Changes the hierarchy alone; `scene` counts for a root.
+    void Relink(SceneObject* parent, Scene& scene);
+    void MoveTo(SceneObject* parent, Scene& scene, Keep keep);
     void MarkMoved();
     void Notify(void (Component::*hook)()) const;
 

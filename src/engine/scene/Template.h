@@ -22,7 +22,8 @@ protected:
 
 private:
     Node source;
-    mutable Handle<SceneObject> original;
+    /// For an object written in place; shared with the copies of this field.
+    std::shared_ptr<Handle<SceneObject>> original;
 
     REFLECT(TemplateSource, void)
 };
