@@ -4,6 +4,7 @@ namespace topsix {
 
 void AddEngineTypes() {
     AddSceneTypes();
+    AddUiTypes();
 }
 
 } // namespace topsix

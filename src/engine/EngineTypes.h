@@ -7,5 +7,6 @@ void AddEngineTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddSceneTypes();
+void AddUiTypes();
 
 } // namespace topsix
