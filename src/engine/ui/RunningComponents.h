@@ -14,6 +14,21 @@ void ForEachRunning(const SceneObject& object, F&& visit) {
     }
 }
 
+template <class T>
+bool HasRunning(const SceneObject& object) {
+    bool found = false;
+    ForEachRunning<T>(object, [&](T&) { found = true; });
+    return found;
+}
+
+/// The nearest object, from this one upward, that has a running `T`; null when there is none.
+template <class T>
+SceneObject* NearestWithRunning(SceneObject* object) {
+    while (object && !HasRunning<T>(*object))
+        object = object->Parent();
+    return object;
+}
+
 /// The last enabled `T` of the object, or null. Walks ask this of every object, so `T` is a final class, which is
 /// quick to recognise.
 template <class T>

@@ -6,6 +6,7 @@
 #include "engine/ui/RunningComponents.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/pointers/Pointers.h"
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ void Canvas::OnCreate() {
 
 void Canvas::OnEnable() {
     PerRun<Canvases>().running.emplace_back(this);
+    Pointers::Listen();
     FitToScreen();
 }
 

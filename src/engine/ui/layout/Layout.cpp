@@ -25,12 +25,6 @@ struct State : Tracked {
     long long passCount = 0;
 };
 
-bool HasController(const SceneObject& object) {
-    bool found = false;
-    ForEachRunning<LayoutController>(object, [&](LayoutController&) { found = true; });
-    return found;
-}
-
 bool IsInGroup(const SceneObject& object) {
     bool found = false;
     if (object.Parent())
@@ -68,7 +62,7 @@ std::vector<SceneObject*> TakeDirtyRoots(State& state) {
     std::vector<SceneObject*> roots;
     for (SceneObject* object : std::exchange(state.dirty, {})) {
         SceneObject* root = object && object->IsActive() ? &RootOf(*object) : nullptr;
-        if (root && std::ranges::find(roots, root) == roots.end() && HasController(*root))
+        if (root && std::ranges::find(roots, root) == roots.end() && HasRunning<LayoutController>(*root))
             roots.push_back(root);
     }
     std::ranges::stable_sort(roots, {}, [](const SceneObject* root) { return Depth(*root); });
@@ -104,7 +98,7 @@ void MarkResized(SceneObject& object) {
 
 void MarkAllDirty(SceneObject& object) {
     object.Visit([](SceneObject& each) {
-        if (HasController(each))
+        if (HasRunning<LayoutController>(each))
             MarkDirty(each);
     });
 }
