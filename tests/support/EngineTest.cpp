@@ -1,9 +1,10 @@
 #include "support/EngineTest.h"
 
-#include "engine/EngineTypes.h"
+#include "app/Types.h"
 #include "engine/assets/Expand.h"
 #include "engine/scene/Scene.h"
 #include "support/Folders.h"
+#include "support/TestAssets.h"
 
 namespace topsix {
 
@@ -15,8 +16,8 @@ EngineTest::EngineTest()
               errors.emplace_back(message);
       }) {
     Log::PrintFrom(Log::Level::Error);
-    AddEngineTypes();
-    application.emplace(host);
+    AddAllTypes();
+    Restart();
 }
 
 void EngineTest::TearDown() {
@@ -29,6 +30,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::Restart() {
     application.emplace(host);
+    ProvideTestAssets();
 }
 
 void EngineTest::Frames(int count) {

@@ -12,8 +12,8 @@
 
 namespace topsix {
 
-/// A fresh run with the shipped assets, an empty data folder and a manual clock. The fixture can own callbacks:
-/// `{this, [&] { ... }}`. An error that is logged and not taken with `TakeErrors` fails the test.
+/// A fresh run with the shipped assets and those of tests/assets, an empty data folder and a manual clock. The fixture
+/// can own callbacks: `{this, [&] { ... }}`. An error that is logged and not taken with `TakeErrors` fails the test.
 class EngineTest : public testing::Test, public Tracked {
 protected:
     static constexpr float frameTime = 1.f / 60;

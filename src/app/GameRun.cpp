@@ -1,0 +1,16 @@
+#include "app/GameRun.h"
+
+#include "app/Types.h"
+#include "engine/scene/Scene.h"
+
+namespace topsix {
+
+GameRun::GameRun(platform::Host& host) : Application(host) {
+    AddAllTypes();
+}
+
+void GameRun::Start(const std::string& scene) {
+    Scenes::LoadNow(scene, Scenes::Mode::Replace);
+}
+
+} // namespace topsix

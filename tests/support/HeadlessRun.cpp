@@ -1,0 +1,31 @@
+#include "support/HeadlessRun.h"
+
+#include "engine/assets/Expand.h"
+#include "engine/scene/Scene.h"
+#include "platform/Log.h"
+#include "support/Folders.h"
+#include "support/TestAssets.h"
+
+namespace topsix {
+
+HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::function<void(platform::HeadlessHost&)>& prepare)
+    : host(SourcePath("assets"), dataFolder.empty() ? temporaryFolder.Path() : dataFolder) {
+    Log::PrintFrom(Log::Level::Warning);
+    if (prepare)
+        prepare(host);
+    game.emplace(host);
+    ProvideTestAssets();
+}
+
+void HeadlessRun::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        host.utcNow += platform::ticksPerSecond / framesPerSecond;
+        game->Frame(1.f / framesPerSecond);
+    }
+}
+
+SceneObject* HeadlessRun::Build(const std::string& yaml, SceneObject* parent) {
+    return Scenes::Build(Expand(Node::ParseYaml(yaml, "inline.yaml")), parent);
+}
+
+} // namespace topsix
