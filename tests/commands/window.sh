@@ -1,0 +1,33 @@
+# Real clicks and keys in a real window reach the engine.
+source "$(dirname "$0")/support.bash"
+
+hears() {
+  eventually grep -qxF "$1" probe.log
+}
+
+start_display
+LANG=ko_KR.UTF-8 TZ=KST-9 "$build/input_probe" >probe.log &
+probe=$!
+hears "display 425x921"
+hears "locale ko-KR"
+hears "minutes ahead of UTC 540"
+window=$(game_window)
+
+xdotool windowfocus --sync "$window" mousemove --window "$window" 100 20 click 1
+hears "finger down 100 900"
+hears "finger up 100 900"
+
+xdotool type "Top 6"
+xdotool key Return
+hears "key down return"
+hears "key down t"
+[ "$(sed -n 's/^text //p' probe.log | tr -d '\n')" = "Top 6" ] || fail "typed text: $(<probe.log)"
+
+# A wide window is pillar-boxed: 275 pixels lie on either side.
+xdotool windowmove "$window" 0 0 windowsize "$window" 1000 800
+hears "display 450x800"
+xdotool mousemove --window "$window" 300 700 click 1
+hears "finger up 25 99"
+
+quit $probe
+hears "quit"
