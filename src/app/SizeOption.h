@@ -11,9 +11,9 @@ namespace topsix {
 inline void AddSizeOption(CLI::App& commandLine, std::optional<platform::Size>& size, const std::string& help) {
     const auto read = [&size](const std::string& text) {
         if (!(size = platform::Size::Parse(text)))
-            throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}, found \"{}\"",
-                                                             platform::Size::smallestSide,
-                                                             platform::Size::largestSide, text));
+            throw CLI::ValidationError("--size",
+                                       fmt::format("expected WIDTHxHEIGHT, each from {} to {}, found \"{}\"",
+                                                   platform::Size::smallestSide, platform::Size::largestSide, text));
     };
     commandLine.add_option_function<std::string>("--size", read, help)->type_name("WIDTHxHEIGHT");
 }

@@ -9,7 +9,7 @@
 namespace topsix {
 
 HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::function<void(platform::HeadlessHost&)>& prepare)
-    : host(SourcePath("assets"), dataFolder.empty() ? temporaryFolder.Path() : dataFolder) {
+    : host(SourcePath("assets"), dataFolder.empty() ? temporaryFolder.emplace().Path() : dataFolder) {
     Log::PrintFrom(Log::Level::Warning);
     if (prepare)
         prepare(host);

@@ -26,7 +26,7 @@ public:
     SceneObject* Build(const std::string& yaml, SceneObject* parent = nullptr);
 
 private:
-    platform::TemporaryFolder temporaryFolder;
+    std::optional<platform::TemporaryFolder> temporaryFolder;
     platform::HeadlessHost host;
     std::optional<GameRun> game;
 };
