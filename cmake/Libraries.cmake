@@ -10,7 +10,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 SDL2_image egl)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig icu-uc icu-i18n)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
