@@ -5,6 +5,7 @@ namespace topsix {
 void AddEngineTypes() {
     AddSceneTypes();
     AddUiTypes();
+    AddTextTypes();
 }
 
 } // namespace topsix

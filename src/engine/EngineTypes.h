@@ -8,5 +8,6 @@ void AddEngineTypes();
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddSceneTypes();
 void AddUiTypes();
+void AddTextTypes();
 
 } // namespace topsix
