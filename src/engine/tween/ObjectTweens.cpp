@@ -5,32 +5,24 @@
 namespace topsix {
 namespace {
 
-template <class T>
-PropertyTween<T> Whole(SceneObject& object, T (SceneObject::*get)() const, void (SceneObject::*set)(T), T end,
-                       float seconds) {
-    return {&object, [&object, get] { return (object.*get)(); }, [&object, set](T value) { (object.*set)(value); }, end,
-            seconds};
-}
-
 PropertyTween<float> OneAxis(SceneObject& object, Vec3 (SceneObject::*get)() const, void (SceneObject::*set)(Vec3),
                              Axis axis, float end, float seconds) {
-    const int index = static_cast<int>(axis);
-    const auto setAxis = [&object, get, set, index](float value) {
+    const auto setAxis = [&object, get, set, axis](float value) {
         Vec3 all = (object.*get)();
-        all[index] = value;
+        all[axis] = value;
         (object.*set)(all);
     };
-    return {&object, [&object, get, index] { return (object.*get)()[index]; }, setAxis, end, seconds};
+    return {&object, [&object, get, axis] { return (object.*get)()[axis]; }, setAxis, end, seconds};
 }
 
 } // namespace
 
 PropertyTween<Vec3> TweenPosition(Handle<SceneObject> object, Vec3 end, float seconds) {
-    return Whole(*object, &SceneObject::Position, &SceneObject::SetPosition, end, seconds);
+    return TweenProperty(*object, &SceneObject::Position, &SceneObject::SetPosition, end, seconds);
 }
 
 PropertyTween<Vec3> TweenLocalPosition(Handle<SceneObject> object, Vec3 end, float seconds) {
-    return Whole(*object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, end, seconds);
+    return TweenProperty(*object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, end, seconds);
 }
 
 PropertyTween<float> TweenPosition(Handle<SceneObject> object, Axis axis, float end, float seconds) {
@@ -42,11 +34,11 @@ PropertyTween<float> TweenLocalPosition(Handle<SceneObject> object, Axis axis, f
 }
 
 PropertyTween<Quat> TweenRotation(Handle<SceneObject> object, Quat end, float seconds) {
-    return Whole(*object, &SceneObject::Rotation, &SceneObject::SetRotation, end, seconds);
+    return TweenProperty(*object, &SceneObject::Rotation, &SceneObject::SetRotation, end, seconds);
 }
 
 PropertyTween<Quat> TweenLocalRotation(Handle<SceneObject> object, Quat end, float seconds) {
-    return Whole(*object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, end, seconds);
+    return TweenProperty(*object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, end, seconds);
 }
 
 PropertyTween<Vec3> TweenLocalAngles(Handle<SceneObject> object, Vec3 end, float seconds) {
@@ -58,7 +50,7 @@ PropertyTween<Vec3> TweenLocalAngles(Handle<SceneObject> object, Vec3 end, float
 }
 
 PropertyTween<Vec3> TweenScale(Handle<SceneObject> object, Vec3 end, float seconds) {
-    return Whole(*object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, end, seconds);
+    return TweenProperty(*object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, end, seconds);
 }
 
 PropertyTween<float> TweenScale(Handle<SceneObject> object, float end, float seconds) {

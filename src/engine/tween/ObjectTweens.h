@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/Axis.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 
 /// Tweens of a scene object's place. Their target is the object. An empty one throws `EmptyHandleError`.
 namespace topsix {
-
-enum class Axis { X, Y, Z };
 
 PropertyTween<Vec3> TweenPosition(Handle<SceneObject> object, Vec3 end, float seconds);
 PropertyTween<Vec3> TweenLocalPosition(Handle<SceneObject> object, Vec3 end, float seconds);

@@ -120,6 +120,13 @@ private:
     std::shared_ptr<Ends> ends;
 };
 
+/// A tween of what a getter and a setter of the target stand for.
+template <class Target, class T>
+PropertyTween<T> TweenProperty(Target& target, T (Target::*get)() const, void (Target::*set)(T), T end, float seconds) {
+    return {&target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, end,
+            seconds};
+}
+
 /// Tweens and callbacks on one time line. Its own ease is `Linear`. A tween that is put into it belongs to it from
 /// then on, and is passed over if its target ends first.
 class Sequence : public Tween {

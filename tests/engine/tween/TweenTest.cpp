@@ -9,7 +9,7 @@ namespace {
 class TweenTest : public EngineTest {
 protected:
     PropertyTween<float> MoveX(float end, float seconds) const {
-        PropertyTween<float> tween = TweenLocalPosition(object, Axis::X, end, seconds);
+        PropertyTween<float> tween = TweenLocalPosition(object, horizontalAxis, end, seconds);
         tween.SetEase(Ease::Linear);
         return tween;
     }

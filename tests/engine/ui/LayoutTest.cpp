@@ -33,9 +33,7 @@ TEST_F(LayoutTest, ARowSharesItsWidthByMinimumThenPreferenceThenFlexibility) {
               R"({name: A, components: [LayoutElement: {min: [100, 0], preferred: [200, 50], flexible: [1, 0]}]},
                  {name: B, components: [LayoutElement: {preferred: [200, 50], flexible: [3, 1]}]})");
 
-    const struct {
-        float width, a, b;
-    } cases[] = {{600, 240, 320}, {440, 200, 200}, {290, 150, 100}, {140, 100, 0}};
+    const struct { float width, a, b; } cases[] = {{600, 240, 320}, {440, 200, 200}, {290, 150, 100}, {140, 100, 0}};
     for (const auto& [width, a, b] : cases) {
         The<RectTransform>("Group").SetWidth(width);
         Frames();
@@ -93,7 +91,8 @@ TEST_F(LayoutTest, GridsFillRowByRow) {
     };
     for (const auto& [constraint, fourth, height] : cases) {
         ShowGroup("ContentFitter: {height: true}, GridLayoutGroup: {cellSize: [190, 50], spacing: [15, 10], "
-                  "alignment: top-left, " + constraint + "}",
+                  "alignment: top-left, " +
+                      constraint + "}",
                   "{name: A}, {name: B}, {name: C}, {name: D}, {name: E}");
         EXPECT_EQ(BoxOf("Group").size.y, height) << constraint;
         EXPECT_TRUE(SameBox(BoxOf("D"), {{fourth.x, height - 50 - fourth.y}, {190, 50}})) << constraint;

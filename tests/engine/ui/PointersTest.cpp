@@ -133,9 +133,9 @@ TEST_F(PointersTest, HandlersMayDestroySwitchOffAndThrow) {
 
     Watch<HoverWitness>("Panel");
     Named("B").AddComponent<Button>()->onClick.Add({this, [&] {
-        screen->Destroy();
-        throw std::runtime_error("broken");
-    }});
+                                                        screen->Destroy();
+                                                        throw std::runtime_error("broken");
+                                                    }});
     Queue(Phase::Down, onB);
     Queue(Phase::Up, onB);
     Tap(onB);

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace topsix {
+#include "engine/core/Axis.h"
 
-/// Also the index of that axis in a vector.
-enum Axis { horizontalAxis, verticalAxis };
+namespace topsix {
 
 /// What an object asks of a layout along one axis. A negative number means no opinion.
 struct LayoutSizes {
