@@ -1,6 +1,6 @@
-# Every script in this folder is a test of the built programs. Its argument is the build folder.
+# Every script in this folder is a test of the built programs. CTest says where they are.
 set -euo pipefail
-build=$1
+build=$BUILD_FOLDER
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"

@@ -37,10 +37,11 @@ void Probe(std::optional<Size> size) {
     game.onPause.Add([] { fmt::print("pause\n"); });
     game.onResume.Add([] { fmt::print("resume\n"); });
     game.onQuit.Add([] { fmt::print("quit\n"); });
-    game.On(FramePhase::Layout).Add({&game, [&] {
-                                         if (std::exchange(shown, game.Display()) != game.Display())
-                                             fmt::print("display {}x{}\n", shown.width, shown.height);
-                                     }});
+    const auto printNewDisplay = [&] {
+        if (std::exchange(shown, game.Display()) != game.Display())
+            fmt::print("display {}x{}\n", shown.width, shown.height);
+    };
+    game.On(FramePhase::Layout).Add({&game, printNewDisplay});
     fmt::print("locale {}\n", host.Locale());
     fmt::print("minutes ahead of UTC {:.0f}\n", static_cast<double>(host.LocalNow() - host.UtcNow()) / ticksPerMinute);
     RunInWindow(game, host);
