@@ -49,8 +49,7 @@ void Apply(const std::string& setting) {
 } // namespace
 
 Device::Device(const Options& options, ErrorWatch& errors)
-    : errors(errors),
-      dataFolder(options.dataFolder.empty() ? temporaryFolder.emplace().Path() : options.dataFolder),
+    : errors(errors), dataFolder(options.dataFolder.empty() ? temporaryFolder.emplace().Path() : options.dataFolder),
       run(dataFolder.Path(), [&](platform::HeadlessHost& host) {
           host.seed = options.seed;
           host.locale = options.locale;
