@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/text/Label.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Toggle.h"
 
@@ -20,7 +22,7 @@ namespace topsix {
 void AddUiTypes() {
     AddTypes<Canvas, CanvasScaler, CanvasGroup, Graphic, Mask>();
     AddTypes<LayoutElement, ContentFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
-    AddTypes<Button, Toggle, ScrollView>();
+    AddTypes<Button, Toggle, ScrollView, Dropdown>();
 }
 
 } // namespace topsix
