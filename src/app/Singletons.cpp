@@ -1,0 +1,27 @@
+#include "app/Singletons.h"
+
+#include "framework/core/device/Device.h"
+#include "framework/core/events/UpdateEvent.h"
+#include "framework/core/time/SmartTime.h"
+
+namespace topsix {
+namespace {
+
+/// One `T::LoadInstance()` for each `SingletonAsset`.
+void LoadAssetSingletons() {}
+
+/// The order counts: each may use those above it, and gets its frame calls after them.
+void CreateSingletons() {
+    SmartTime::CreateInstance();
+    Device::CreateInstance();
+    UpdateEvent::CreateInstance();
+}
+
+} // namespace
+
+void OnBeforeSceneLoad() {
+    LoadAssetSingletons();
+    CreateSingletons();
+}
+
+} // namespace topsix

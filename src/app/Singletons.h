@@ -1,0 +1,9 @@
+#pragma once
+
+namespace topsix {
+
+/// Loads the asset singletons and makes the auto-created ones. Call it once a run, after the types are listed.
+/// Throws `DataError`.
+void OnBeforeSceneLoad();
+
+} // namespace topsix

@@ -1,0 +1,9 @@
+#include "framework/FrameworkTypes.h"
+
+namespace topsix {
+
+void AddFrameworkTypes() {
+    AddCoreTypes();
+}
+
+} // namespace topsix

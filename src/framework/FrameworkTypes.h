@@ -1,0 +1,11 @@
+#pragma once
+
+namespace topsix {
+
+/// Puts the framework's components and data assets in the list of types.
+void AddFrameworkTypes();
+
+// One for each folder, in that folder's `<Folder>Types.cpp`.
+void AddCoreTypes();
+
+} // namespace topsix
