@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/Singletons.h"
 #include "app/Types.h"
 #include "engine/scene/Scene.h"
 
@@ -10,6 +11,7 @@ GameRun::GameRun(platform::Host& host) : Application(host) {
 }
 
 void GameRun::Start(const std::string& scene) {
+    OnBeforeSceneLoad();
     Scenes::LoadNow(scene, Scenes::Mode::Replace);
 }
 

@@ -17,7 +17,8 @@ Vec2 CurrentSize() {
 
 Rect SafeAreaOf(const platform::Display& display) {
     const platform::Display::Insets& insets = display.insets;
-    return Rect::Between(Vec2(insets.left, insets.bottom), Vec2(display.width - insets.right, display.height - insets.top));
+    return Rect::Between(Vec2(insets.left, insets.bottom),
+                         Vec2(display.width - insets.right, display.height - insets.top));
 }
 
 float Device::RatioPercent() const {

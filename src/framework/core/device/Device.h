@@ -28,7 +28,8 @@ public:
     Rect SafeAreaRect() const { return safeAreaRect; }
     float SafeAreaBottom() const { return safeAreaRect.min.y; }
     float SafeAreaTop() const { return screenSize.y - safeAreaRect.Max().y; }
-    /// The safe area's height and centre as fractions of the screen's height; the whole screen's before the first frame.
+    /// The safe area's height and centre as fractions of the screen's height; the whole screen's before the first
+    /// frame.
     float SafeAreaRatio() const { return screenSize.y > 0 ? safeAreaRect.size.y / screenSize.y : 1; }
     float SafeAreaCenterY() const { return screenSize.y > 0 ? safeAreaRect.Center().y / screenSize.y : 0.5f; }
 

@@ -4,7 +4,8 @@
 
 namespace topsix {
 
-void TickListener::Start(std::function<void()> update, std::function<void()> fixedUpdate, std::function<void()> lateUpdate) {
+void TickListener::Start(std::function<void()> update, std::function<void()> fixedUpdate,
+                         std::function<void()> lateUpdate) {
     owner = std::make_unique<Tracked>();
     UpdateEvent::OnUpdate().AddListener({owner.get(), std::move(update)});
     UpdateEvent::OnFixedUpdate().AddListener({owner.get(), std::move(fixedUpdate)});

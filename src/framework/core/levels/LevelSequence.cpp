@@ -47,7 +47,8 @@ void LevelSequenceSmart::Loop::Check(const Checker& check) const {
 Ref<LevelData> LevelSequenceSmart::GetLevelFromSequence(int index) {
     if (const auto cached = cachedLevels.find(index); cached != cachedLevels.end())
         return cached->second;
-    const auto loop = std::find_if(loops.rbegin(), loops.rend(), [&](const Loop& each) { return each.levelMin <= index; });
+    const auto loop =
+        std::find_if(loops.rbegin(), loops.rend(), [&](const Loop& each) { return each.levelMin <= index; });
     if (loop == loops.rend())
         return defaultLevel;
     const auto& levels = loop->steps[(index - loop->levelMin) % std::ssize(loop->steps)].levels;

@@ -4,7 +4,8 @@ namespace topsix {
 
 /// How a `Singleton` class behaves. A class that wants other than the defaults declares its own:
 ///
-///     static constexpr SingletonAttribute singletonAttribute{.autoCreate = SingletonAttribute::AutoCreateMode::Disable};
+///     static constexpr SingletonAttribute singletonAttribute{.autoCreate =
+///     SingletonAttribute::AutoCreateMode::Disable};
 struct SingletonAttribute {
     enum class DontDestroyOnLoadMode { Enable, Disable };
     enum class MultipleInstanceMode { Replace, Ignore };

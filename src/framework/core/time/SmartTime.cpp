@@ -35,35 +35,61 @@ Ticker& Steps() {
 
 } // namespace
 
-int SmartTime::Frame() { return Frames().count; }
+int SmartTime::Frame() {
+    return Frames().count;
+}
 
-int SmartTime::FrameFixed() { return Steps().count; }
+int SmartTime::FrameFixed() {
+    return Steps().count;
+}
 
-float SmartTime::Current() { return Frames().time.Current(); }
+float SmartTime::Current() {
+    return Frames().time.Current();
+}
 
-float SmartTime::Delta() { return Frames().time.delta; }
+float SmartTime::Delta() {
+    return Frames().time.delta;
+}
 
-float SmartTime::CurrentFixed() { return Steps().time.Current(); }
+float SmartTime::CurrentFixed() {
+    return Steps().time.Current();
+}
 
-float SmartTime::DeltaFixed() { return Steps().time.delta; }
+float SmartTime::DeltaFixed() {
+    return Steps().time.delta;
+}
 
-bool SmartTime::FrameSkip(int on, int each) { return Frames().Skip(on, each); }
+bool SmartTime::FrameSkip(int on, int each) {
+    return Frames().Skip(on, each);
+}
 
-bool SmartTime::FrameSkipFixed(int on, int each) { return Steps().Skip(on, each); }
+bool SmartTime::FrameSkipFixed(int on, int each) {
+    return Steps().Skip(on, each);
+}
 
-Clock& SmartTime::GetClock(const std::string& name) { return PerRun<std::map<std::string, Clock>>()[name]; }
+Clock& SmartTime::GetClock(const std::string& name) {
+    return PerRun<std::map<std::string, Clock>>()[name];
+}
 
-Callback<float>& SmartTime::OnUpdateClock() { return Frames().onTick; }
+Callback<float>& SmartTime::OnUpdateClock() {
+    return Frames().onTick;
+}
 
-Callback<float>& SmartTime::OnFixedUpdateClock() { return Steps().onTick; }
+Callback<float>& SmartTime::OnFixedUpdateClock() {
+    return Steps().onTick;
+}
 
 void SmartTime::OnCreate() {
     ++Frames().count;
     ++Steps().count;
 }
 
-void SmartTime::OnFrame() { Frames().Tick(); }
+void SmartTime::OnFrame() {
+    Frames().Tick();
+}
 
-void SmartTime::OnPhysicsStep() { Steps().Tick(); }
+void SmartTime::OnPhysicsStep() {
+    Steps().Tick();
+}
 
 } // namespace topsix

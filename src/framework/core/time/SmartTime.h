@@ -16,7 +16,8 @@ public:
     static float CurrentFixed();
     static float DeltaFixed();
 
-    /// True on frame `on` and every `each` frames before and after it. With `each` 0 only on that frame; with -1 always.
+    /// True on frame `on` and every `each` frames before and after it. With `each` 0 only on that frame; with -1
+    /// always.
     static bool FrameSkip(int on, int each);
     static bool FrameSkipFixed(int on, int each);
 
