@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+#include <vector>
+
+namespace topsix {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class QuadSource;
+
+/// What takes part in the 3D picture: `PerRun<RenderScene>()`. Components are listed here while they run.
+struct RenderScene {
+    /// Raised before the scene is drawn, and never in a frame that is not: the time to pose bones. A picture of a
+    /// template raises it again.
+    Callback<> onBeforeDraw;
+
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<MeshRenderer*> renderers;
+    std::vector<QuadSource*> quadSources;
+};
+
+} // namespace topsix
