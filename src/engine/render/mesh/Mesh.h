@@ -9,6 +9,7 @@
 namespace topsix {
 
 struct MeshGeometry;
+struct PlacedShape;
 
 /// Three corners, such that `cross(b - a, c - a)` points outward.
 using Triangle = std::array<Vec3, 3>;
@@ -40,11 +41,14 @@ private:
     std::vector<MeshPart> parts;
 
     std::vector<std::string> bonePaths;
-    std::shared_ptr<const std::vector<struct PlacedShape>> shapes;
+    std::shared_ptr<const std::vector<PlacedShape>> shapes;
     mutable std::array<std::shared_ptr<const MeshGeometry>, levelCount> levels;
     mutable std::vector<Bounds> bounds;
 
     REFLECT(Mesh, Asset, FIELDS(bones, parts))
 };
+
+/// Whether a placement turns the winding of triangles around.
+bool IsMirroring(const Mat4& placement);
 
 } // namespace topsix

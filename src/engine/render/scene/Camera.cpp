@@ -2,6 +2,7 @@
 
 #include "engine/assets/Checker.h"
 #include "engine/core/Application.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/scene/RenderScene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,7 +29,7 @@ Camera* Camera::Main() {
 }
 
 Vec2 Camera::PixelSize() const {
-    return Vec2(App().Display().width, App().Display().height);
+    return targetTexture ? targetTexture->Size() : Int2(App().Display().width, App().Display().height);
 }
 
 float Camera::Aspect() const {

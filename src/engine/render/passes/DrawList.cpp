@@ -1,0 +1,155 @@
+#include "engine/render/passes/DrawList.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
+
+#include <algorithm>
+
+namespace topsix {
+
+namespace {
+
+struct Entry {
+    int order;
+    float depth;
+    DrawList::Transparent what;
+};
+
+/// How a renderer stands in this frame.
+struct Stance {
+    explicit Stance(const MeshRenderer& renderer) {
+        for (int bone = -1; bone < std::ssize(renderer.mesh->BonePaths()); ++bone) {
+            const Bounds& local = renderer.mesh->GetBounds(bone);
+            if (local.IsEmpty())
+                continue;
+            const Mat4& placement = renderer.Carrier(bone).LocalToWorld();
+            if (IsCollapsed(placement))
+                continue;
+            if (shownSlots.none()) {
+                scale = std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+                mirrored = IsMirroring(placement);
+            }
+            shownSlots.set(bone + 1);
+            bounds.Add(local.Transformed(placement));
+        }
+    }
+
+    SlotSet shownSlots;
+    Bounds bounds;
+    float scale = 1;
+    bool mirrored = false;
+};
+
+SlotSet SlotsOf(const MeshSection& section) {
+    SlotSet slots;
+    for (std::size_t slot = 0; slot < section.indices.size(); ++slot)
+        slots[slot] = !section.indices[slot].empty();
+    return slots;
+}
+
+Blend BlendOf(const MeshSection& section, const Material& material, Color color) {
+    const Blend blend = std::max(section.kind.blend, material.blend);
+    return blend == Blend::Opaque && color.a < 1 ? Blend::Transparent : blend;
+}
+
+void AddSections(const MeshRenderer& renderer, const CameraView& view, std::vector<Entry>& opaque,
+                 std::vector<Entry>& transparent) {
+    const Stance stance(renderer);
+    if (!view.Sees(stance.bounds))
+        return;
+    const float depth = view.Depth(stance.bounds.Center());
+    const float radius = glm::length(stance.bounds.Size()) / 2;
+    // The middle of a mesh that surrounds the camera says little about how near it is.
+    const int level = Mesh::LevelFor(stance.scale * view.PixelsPerUnit(std::max(depth, radius / 2)));
+    const std::vector<MeshSection>& sections = renderer.mesh->Geometry(level).sections;
+    for (int index = 0; index < std::ssize(sections); ++index) {
+        const MeshSection& section = sections[index];
+        const Material& material = renderer.MaterialAt(section.kind.material);
+        const Color color = section.kind.material == 0 ? renderer.GetColor() : material.color;
+        const SlotSet slots = stance.shownSlots & SlotsOf(section);
+        if (color.a <= 0 || slots.none())
+            continue;
+        const Blend blend = BlendOf(section, material, color);
+        MeshBatch batch{{renderer.mesh.get(), level, index, slots, blend, material.unlit, stance.mirrored, renderer.GetObject()->layer},
+                        {{&renderer, color}}};
+        if (blend == Blend::Opaque)
+            opaque.push_back({!section.kind.shiny, depth + radius, std::move(batch)});
+        else
+            transparent.push_back({material.order, -depth, std::move(batch)});
+    }
+}
+
+void AddOthers(const SceneContent& content, const CameraView& view, std::vector<Entry>& transparent) {
+    for (const QuadBatch& batch : content.quads) {
+        if (batch.quads.empty() || !view.layers.Contains(batch.layer))
+            continue;
+        Bounds bounds;
+        for (const WorldQuad& quad : batch.quads) {
+            const Vec3 reach = glm::abs(quad.right) + glm::abs(quad.up);
+            bounds.Add(Bounds{quad.center - reach, quad.center + reach});
+        }
+        if (view.Sees(bounds))
+            transparent.push_back({batch.order, -view.Depth(bounds.Center()), &batch});
+    }
+    for (const Canvas* canvas : content.canvases)
+        if (const SceneObject& object = *canvas->GetObject(); view.layers.Contains(object.layer))
+            transparent.push_back({canvas->sortingOrder, -view.Depth(object.Position()), canvas});
+}
+
+void Sort(std::vector<Entry>& entries) {
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.depth); });
+}
+
+void WriteRecords(MeshBatch& batch, std::vector<Vec4>& records) {
+    batch.firstRecord = std::ssize(records);
+    const int slotCount = std::ssize(batch.Section().indices);
+    for (const auto& [renderer, color] : batch.instances) {
+        records.emplace_back(color.r, color.g, color.b, color.a);
+        const std::size_t first = records.size();
+        records.resize(first + 3 * slotCount);
+        for (int slot = 0; slot < slotCount; ++slot) {
+            if (!batch.key.shownSlots[slot])
+                continue;
+            const Mat4& matrix = renderer->Carrier(slot - 1).LocalToWorld();
+            for (int row = 0; row < 3; ++row)
+                records[first + 3 * slot + row] = {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
+        }
+    }
+}
+
+} // namespace
+
+DrawList::DrawList(const CameraView& view, const SceneContent& content) {
+    std::vector<Entry> solid, seeThrough;
+    for (const MeshRenderer* renderer : content.renderers)
+        if (renderer->mesh && view.layers.Contains(renderer->GetObject()->layer))
+            AddSections(*renderer, view, solid, seeThrough);
+    AddOthers(content, view, seeThrough);
+    Sort(solid);
+    Sort(seeThrough);
+
+    for (Entry& entry : solid) {
+        MeshBatch& batch = std::get<MeshBatch>(entry.what);
+        if (const auto same = std::ranges::find(opaque, batch.key, &MeshBatch::key); same != opaque.end())
+            same->instances.push_back(batch.instances.front());
+        else
+            opaque.push_back(std::move(batch));
+    }
+    // Only neighbours may merge here, or the order would be lost.
+    for (Entry& entry : seeThrough) {
+        const auto* batch = std::get_if<MeshBatch>(&entry.what);
+        auto* last = transparent.empty() ? nullptr : std::get_if<MeshBatch>(&transparent.back());
+        if (batch && last && last->key == batch->key)
+            last->instances.push_back(batch->instances.front());
+        else
+            transparent.push_back(std::move(entry.what));
+    }
+
+    for (MeshBatch& batch : opaque)
+        WriteRecords(batch, records);
+    for (Transparent& item : transparent)
+        if (auto* batch = std::get_if<MeshBatch>(&item))
+            WriteRecords(*batch, records);
+}
+
+} // namespace topsix
