@@ -3,6 +3,7 @@
 namespace topsix {
 
 void AddEngineTypes() {
+    AddRenderTypes();
     AddSceneTypes();
     AddUiTypes();
     AddTextTypes();

@@ -57,7 +57,8 @@ Shape Extrude(std::vector<Vec2> outline, float depth) {
         if (a == b)
             continue;
         const Vec3 normal = glm::normalize(Vec3(b.y - a.y, a.x - b.x, 0));
-        const Shape::Point wall[] = {{{a, half}, normal}, {{b, half}, normal}, {{a, -half}, normal}, {{b, -half}, normal}};
+        const Shape::Point wall[] = {
+            {{a, half}, normal}, {{b, half}, normal}, {{a, -half}, normal}, {{b, -half}, normal}};
         shape.AddGrid(wall, 2, false);
     }
     return shape;

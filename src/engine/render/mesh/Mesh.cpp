@@ -53,7 +53,9 @@ std::vector<Triangle> Mesh::Triangles(const Mat4& placement) const {
     std::vector<Triangle> triangles;
     for (const MeshSection& section : geometry.sections) {
         const std::vector<std::uint32_t>& indices = section.indices[0];
-        const auto corner = [&](std::size_t at) { return Vec3(placement * Vec4(geometry.vertices[indices[at]].position, 1)); };
+        const auto corner = [&](std::size_t at) {
+            return Vec3(placement * Vec4(geometry.vertices[indices[at]].position, 1));
+        };
         for (std::size_t at = 0; section.kind.blend == Blend::Opaque && at < indices.size(); at += 3)
             triangles.push_back({corner(at), corner(at + second), corner(at + 3 - second)});
     }

@@ -105,7 +105,8 @@ private:
     int BoneIndex(const std::string& name) {
         auto found = std::ranges::find(bonePaths, name);
         if (found == bonePaths.end())
-            found = std::ranges::find_if(bonePaths, [&](const std::string& path) { return path.ends_with("/" + name); });
+            found =
+                std::ranges::find_if(bonePaths, [&](const std::string& path) { return path.ends_with("/" + name); });
         if (found == bonePaths.end())
             found = bonePaths.insert(found, name);
         return int(found - bonePaths.begin());

@@ -30,7 +30,8 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const SceneContent& co
     QuadPass& quads = renderer.Shared<QuadPass>();
     meshes.Upload(list.records);
 
-    const gl::Framebuffer& target = camera.targetTexture ? renderer.FramebufferOf(*camera.targetTexture) : renderer.Screen();
+    const gl::Framebuffer& target =
+        camera.targetTexture ? renderer.FramebufferOf(*camera.targetTexture) : renderer.Screen();
     target.Clear(camera.backgroundColor);
     SetOpaque(true);
     for (const MeshBatch& batch : list.opaque)
@@ -44,8 +45,6 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const SceneContent& co
             meshes.Draw(renderer, *batch, view, content);
         else if (const auto* quadBatch = std::get_if<const QuadBatch*>(&item))
             quads.Draw(renderer, **quadBatch, view.viewProjection);
-        else
-            DrawWorldCanvas(renderer, *std::get<const Canvas*>(item), view.viewProjection, view.pixelSize);
     }
     if (camera.targetTexture)
         target.Resolve();

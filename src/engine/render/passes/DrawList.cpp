@@ -70,7 +70,8 @@ void AddSections(const MeshRenderer& renderer, const CameraView& view, std::vect
         if (color.a <= 0 || slots.none())
             continue;
         const Blend blend = BlendOf(section, material, color);
-        MeshBatch batch{{renderer.mesh.get(), level, index, slots, blend, material.unlit, stance.mirrored, renderer.GetObject()->layer},
+        MeshBatch batch{{renderer.mesh.get(), level, index, slots, blend, material.unlit, stance.mirrored,
+                         renderer.GetObject()->layer},
                         {{&renderer, color}}};
         if (blend == Blend::Opaque)
             opaque.push_back({!section.kind.shiny, depth + radius, std::move(batch)});

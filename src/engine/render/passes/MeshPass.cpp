@@ -52,14 +52,16 @@ void MeshPass::Upload(const std::vector<Vec4>& records) {
 
 const gl::Program& MeshPass::ProgramFor(MeshFeatures features) {
     const auto found = programs.find(features);
-    return found != programs.end() ? found->second : programs.emplace(features, MakeMeshProgram(features)).first->second;
+    return found != programs.end() ? found->second
+                                   : programs.emplace(features, MakeMeshProgram(features)).first->second;
 }
 
 void MeshPass::Draw(Renderer& renderer, const MeshBatch& batch, const CameraView& view, const SceneContent& content) {
     const MeshBatch::Key& key = batch.key;
     const MeshSection& section = batch.Section();
     const bool additive = key.blend == Blend::Additive;
-    const gl::Program& program = ProgramFor({section.kind.shiny && !key.unlit, key.blend != Blend::Opaque, content.settings.fog});
+    const gl::Program& program =
+        ProgramFor({section.kind.shiny && !key.unlit, key.blend != Blend::Opaque, content.settings.fog});
     program.Use();
     program.Set("records", recordUnit);
     program.Set("firstRecord", batch.firstRecord);

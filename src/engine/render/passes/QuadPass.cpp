@@ -42,7 +42,8 @@ const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 QuadPass::QuadPass()
     : plain(vertexSource, fragmentSource, "#define TEXEL 1."),
       textured(vertexSource, fragmentSource, "#define TEXEL texture(picture, uv)"),
-      geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}},
+      geometry(sizeof(Vertex),
+               {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}},
                gl::Geometry::Usage::EveryFrame) {}
 
 void QuadPass::Draw(Renderer& renderer, const QuadBatch& batch, const Mat4& viewProjection) {

@@ -22,7 +22,8 @@ void DrawThrough(Renderer& renderer, const Camera& camera) {
     for (const Canvas* canvas : Canvas::InDrawingOrder())
         if (&canvas->Root() == canvas && !canvas->IsOverlay())
             canvases.push_back(canvas);
-    DrawCamera(renderer, camera, {PerRun<RenderSettings>(), scene.renderers, scene.lights, std::move(canvases), std::move(quads)});
+    DrawCamera(renderer, camera,
+               {PerRun<RenderSettings>(), scene.renderers, scene.lights, std::move(canvases), std::move(quads)});
 }
 
 } // namespace

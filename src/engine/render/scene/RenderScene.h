@@ -14,6 +14,8 @@ struct QuadBatch;
 
 /// What takes part in the 3D picture: `PerRun<RenderScene>()`. Components are listed here while they run.
 struct RenderScene {
+    RenderScene();
+
     /// Raised before the scene is drawn, and never in a frame that is not: the time to pose bones. A picture of a
     /// template raises it again.
     Callback<> onBeforeDraw;
