@@ -1,8 +1,10 @@
 #include "engine/ui/canvas/Canvas.h"
 
+#include "engine/render/scene/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/ScreenPoints.h"
 #include "engine/ui/pointers/HitTest.h"
 #include "support/UiTest.h"
 
@@ -96,6 +98,22 @@ TEST_F(CanvasTest, HitsFollowMasksRotationAndScale) {
     EXPECT_EQ(HitAt(100, 500), "Lifted");
     EXPECT_EQ(HitAt(515, 1390), "Turned");
     EXPECT_EQ(HitAt(600, 1000), "");
+}
+
+TEST_F(CanvasTest, ACanvasInTheWorldIsHitThroughTheCameraThatShowsIt) {
+    SceneObject* sign = Build(R"({name: Sign, position: [1, 0, 10], rotation: [0, 40, 0], scale: 0.01,
+                                  rect: {size: 200}, components: [Canvas: {mode: World}, Graphic]})");
+    Camera* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Vec2 point = camera->WorldToScreen(sign->TransformPoint({90, -60, 0}));
+    EXPECT_EQ(HitAt(point.x, point.y), "Sign");
+    EXPECT_NEAR(glm::distance(ScreenToLocal(*sign, point).value(), Vec2(90, -60)), 0, 0.1);
+    EXPECT_EQ(HitAt(point.x + 30, point.y), "");
+
+    camera->cullingMask = LayerMask::Only(3);
+    EXPECT_EQ(HitAt(point.x, point.y), "");
+    camera->cullingMask = LayerMask::All();
+    sign->SetPosition({0, 0, -10});
+    EXPECT_EQ(HitAt(500, 1000), "");
 }
 
 TEST_F(CanvasTest, GroupsAddUpUnlessOneIgnoresItsParents) {
