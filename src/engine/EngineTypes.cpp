@@ -3,6 +3,7 @@
 namespace topsix {
 
 void AddEngineTypes() {
+    AddParticleTypes();
     AddRenderTypes();
     AddSceneTypes();
     AddUiTypes();
