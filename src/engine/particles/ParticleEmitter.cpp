@@ -11,7 +11,8 @@ namespace {
 /// In a shape that reaches 1 along each axis on which `size` is not 0.
 Vec3 PointIn(ParticleEmitter::Shape shape, Vec3 size, Random& random) {
     for (;;) {
-        const Vec3 point = Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * glm::sign(size);
+        const Vec3 point =
+            Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * glm::sign(size);
         if (shape == ParticleEmitter::Shape::Box || glm::dot(point, point) <= 1)
             return shape == ParticleEmitter::Shape::Shell ? Normalized(point) : point;
     }

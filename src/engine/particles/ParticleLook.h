@@ -38,7 +38,8 @@ struct ParticleLook {
 
     void Check(const Checker& check) const;
     REFLECT(ParticleLook, void,
-            FIELDS(shape, additive, flat, size, angle, spin, stretch, colors, sizeOverLife, alphaOverLife, colorOverLife))
+            FIELDS(shape, additive, flat, size, angle, spin, stretch, colors, sizeOverLife, alphaOverLife,
+                   colorOverLife))
 };
 
 } // namespace topsix

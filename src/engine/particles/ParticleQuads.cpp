@@ -31,8 +31,7 @@ class QuadBuilder {
 public:
     QuadBuilder(const ParticleLook& look, const ParticleView& view, std::vector<WorldQuad>& quads)
         : look(look), view(view), quads(quads), sprites(PerRun<ParticleSprites>()),
-          scale(glm::length(Vec3(view.transform[0]))),
-          right(look.flat ? Normalized(view.transform[0]) : view.right),
+          scale(glm::length(Vec3(view.transform[0]))), right(look.flat ? Normalized(view.transform[0]) : view.right),
           up(look.flat ? Normalized(view.transform[2]) : view.up) {}
 
     void Add(const Particle& particle) {

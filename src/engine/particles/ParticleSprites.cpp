@@ -34,7 +34,8 @@ Shade ShadeAt(ParticleShape shape, Vec2 point, float texel) {
     const Vec2 folded = glm::abs(point);
     switch (shape) {
     case ParticleShape::Dot: return {glow * std::sqrt(glow)};
-    case ParticleShape::Puff: return {within(radius - 1), 1 - 0.14f * glm::smoothstep(0.9f, 1.1f, glm::distance(point, {-0.15f, 0.25f}))};
+    case ParticleShape::Puff:
+        return {within(radius - 1), 1 - 0.14f * glm::smoothstep(0.9f, 1.1f, glm::distance(point, {-0.15f, 0.25f}))};
     case ParticleShape::Sparkle: {
         const float star = within(1.13f - glm::distance(folded, {1.14f, 1.14f})) * within(radius - 1);
         return {star + (1 - star) * 0.45f * glow * glow};

@@ -63,7 +63,8 @@ void ParticleSystem::Pause() {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return std::ranges::any_of(HereAndBelow(), [](ParticleSystem* system) { return system->IsAlive() && !system->paused; });
+    return std::ranges::any_of(HereAndBelow(),
+                               [](ParticleSystem* system) { return system->IsAlive() && !system->paused; });
 }
 
 void ParticleSystem::OnCreate() {

@@ -30,7 +30,8 @@ void SceneParticles::Collect(const CameraView& camera, std::vector<QuadBatch>& b
         ParticleQuads(*system, {object.LocalToWorld(), camera.right, camera.up, camera.forward, pixelsPerUnit});
     // Light adds up in any order.
     if (!system->look.additive)
-        std::ranges::stable_sort(quads, std::greater(), [&](const WorldQuad& quad) { return camera.Depth(quad.center); });
+        std::ranges::stable_sort(quads, std::greater(),
+                                 [&](const WorldQuad& quad) { return camera.Depth(quad.center); });
     if (!quads.empty())
         batches.push_back({std::move(quads), &PerRun<ParticleSprites>().Sheet(), system->look.additive, object.layer});
 }
