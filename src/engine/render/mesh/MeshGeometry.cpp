@@ -42,9 +42,12 @@ MeshVertex Bake(const Shape::Point& point, const PlacedShape& placed, float faci
             {SignedByte(fromMiddle.x), SignedByte(fromMiddle.y), SignedByte(look.fade == MeshFade::Edge), 0}};
 }
 
-MeshSection::Kind KindOf(const Look& look, bool skinned) {
+MeshSection::Kind KindOf(const PlacedShape& placed, bool skinned) {
+    const Look& look = placed.look;
     const float alpha = look.alpha * std::min(look.top.color.a, look.bottom.value_or(look.top).color.a);
     const bool seeThrough = alpha < 1 || look.fade != MeshFade::None;
+    if (placed.part->disc && look.fade == MeshFade::Radial && look.blend != Blend::Additive)
+        return {Blend::Transparent, look.material, false, true};
     // Figures are small and many, so one call each matters more than a cheaper shader for their matte parts.
     const bool shiny = skinned || (look.unlit < 1 && look.rim + look.gloss > 0);
     return {look.blend == Blend::Opaque && seeThrough ? Blend::Transparent : look.blend, look.material, shiny};
@@ -87,7 +90,7 @@ MeshGeometry::MeshGeometry(const std::vector<PlacedShape>& shapes, int boneCount
         const Shape shape = Build(placed, pixelsPerUnit);
         if (LongestSide(shape) * pixelsPerUnit < smallestVisibleSize)
             continue;
-        auto& slots = byKind[KindOf(placed.look, boneCount > 0)];
+        auto& slots = byKind[KindOf(placed, boneCount > 0)];
         slots.resize(boneCount + 1);
         // The far side first, for glass.
         if (placed.look.side != MeshSide::Outside)

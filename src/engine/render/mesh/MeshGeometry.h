@@ -32,6 +32,8 @@ struct MeshSection {
         int material = 0;
         /// False where neither rim nor gloss need working out.
         bool shiny = false;
+        /// Fading discs lie on the floor, under whatever else is transparent, and need no order among themselves.
+        bool shadow = false;
 
         auto operator<=>(const Kind&) const = default;
     };

@@ -76,7 +76,7 @@ void AddSections(const MeshRenderer& renderer, const CameraView& view, std::vect
         if (blend == Blend::Opaque)
             opaque.push_back({!section.kind.shiny, depth + radius, std::move(batch)});
         else
-            transparent.push_back({material.order, -depth, std::move(batch)});
+            transparent.push_back({material.order, section.kind.shadow ? -infinity : -depth, std::move(batch)});
     }
 }
 
@@ -99,6 +99,18 @@ void AddOthers(const SceneContent& content, const CameraView& view, std::vector<
 
 void Sort(std::vector<Entry>& entries) {
     std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.order, entry.depth); });
+}
+
+/// The batch that can take this one in without a change to the picture, or null.
+MeshBatch* MatchAtEnd(std::vector<DrawList::Transparent>& items, const MeshBatch& batch) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        auto* other = std::get_if<MeshBatch>(&*item);
+        if (!other || other->key == batch.key)
+            return other;
+        if (!other->Section().kind.shadow || !batch.Section().kind.shadow)
+            break;
+    }
+    return nullptr;
 }
 
 void WriteRecords(MeshBatch& batch, std::vector<Vec4>& records) {
@@ -136,12 +148,10 @@ DrawList::DrawList(const CameraView& view, const SceneContent& content) {
         else
             opaque.push_back(std::move(batch));
     }
-    // Only neighbours may merge here, or the order would be lost.
     for (Entry& entry : seeThrough) {
         const auto* batch = std::get_if<MeshBatch>(&entry.what);
-        auto* last = transparent.empty() ? nullptr : std::get_if<MeshBatch>(&transparent.back());
-        if (batch && last && last->key == batch->key)
-            last->instances.push_back(batch->instances.front());
+        if (MeshBatch* same = batch ? MatchAtEnd(transparent, *batch) : nullptr)
+            same->instances.push_back(batch->instances.front());
         else
             transparent.push_back(std::move(entry.what));
     }
