@@ -50,7 +50,8 @@ TEST_F(SceneDrawingTest, DrawsWhereTheCameraSaysAPointLies) {
 
 TEST_F(SceneDrawingTest, PartsTakeTheirShareOfTheTint) {
     MeshRenderer& shown = Show(R"({unlit: 1, parts: [{quad: 2, at: [-4, 0, 0]}, {quad: 2, color: "#00F"},
-        {quad: [2, 8], at: [4, 0, 0], color: "#00F", tint: .75, bottomTint: 0}]})", "materials: [color: '#0F0']");
+        {quad: [2, 8], at: [4, 0, 0], color: "#00F", tint: .75, bottomTint: 0}]})",
+                               "materials: [color: '#0F0']");
     Shoot();
     EXPECT_TRUE(Shows(60, 100, green));
     shown.SetColor(red);
@@ -79,10 +80,15 @@ TEST_F(SceneDrawingTest, LightsAndCamerasKeepToTheirLayers) {
 TEST_F(SceneDrawingTest, SkyLiesBehindAndFogThickensWithDistance) {
     Assets::Provide("sky", "colors: ['#F00', '#0F0', '#00F']");
     RenderSettings& settings = PerRun<RenderSettings>();
-    settings = {.skyboxMaterial = Assets::Load<Sky>("sky"), .fog = true, .fogColor = black, .fogStartDistance = 5,
-                .fogEndDistance = 25, .fogDensity = 0.05f};
+    settings = {.skyboxMaterial = Assets::Load<Sky>("sky"),
+                .fog = true,
+                .fogColor = black,
+                .fogStartDistance = 5,
+                .fogEndDistance = 25,
+                .fogDensity = 0.05f};
     Show("{quad: 2, unlit: 1}");
-    for (const auto& [mode, clear] : {std::pair(FogMode::Linear, 0.75f), {FogMode::Exponential, 0.607f}, {FogMode::ExponentialSquared, 0.779f}}) {
+    for (const auto& [mode, clear] :
+         {std::pair(FogMode::Linear, 0.75f), {FogMode::Exponential, 0.607f}, {FogMode::ExponentialSquared, 0.779f}}) {
         settings.fogMode = mode;
         Shoot();
         EXPECT_TRUE(Shows(100, 100, {clear, clear, clear}));
@@ -95,9 +101,10 @@ TEST_F(SceneDrawingTest, TransparentMeshesAndQuadsBlendFromFarToNear) {
     MeshRenderer& nearest = Show("{quad: 4, unlit: 1}", "color: '#F00 alpha .5'", {0, 0, -1});
     Show("{quad: 4, unlit: 1, color: '#00F', alpha: .5}", "", {0, 0, 1});
     Show("{quad: 1, unlit: 1}", "color: black", {0, 1, -2});
-    PerRun<RenderScene>().onCollectQuads.Add({this, [](const CameraView& view, std::vector<QuadBatch>& batches) {
-        batches.push_back({{{Vec3(0), view.right * 2.f, view.up * 2.f, green.WithAlpha(0.5f)}}});
-    }});
+    PerRun<RenderScene>().onCollectQuads.Add(
+        {this, [](const CameraView& view, std::vector<QuadBatch>& batches) {
+             batches.push_back({{{Vec3(0), view.right * 2.f, view.up * 2.f, green.WithAlpha(0.5f)}}});
+         }});
     Shoot();
     EXPECT_TRUE(Shows(100, 100, {0.5f, 0.25f, 0.125f}));
     EXPECT_TRUE(Shows(100, 112, black));
@@ -125,10 +132,10 @@ TEST_F(SceneDrawingTest, ACrowdIsPosedOnlyWhenDrawnAndSharesItsCalls) {
     )");
     int poses = 0;
     PerRun<RenderScene>().onBeforeDraw.Add({this, [&] {
-        ++poses;
-        for (SceneObject* figure : crowd->Children())
-            figure->Find("Hat")->SetLocalPosition({0, 3, 0});
-    }});
+                                                ++poses;
+                                                for (SceneObject* figure : crowd->Children())
+                                                    figure->Find("Hat")->SetLocalPosition({0, 3, 0});
+                                            }});
     Frames(3);
     Shoot();
     EXPECT_EQ(poses, 1);

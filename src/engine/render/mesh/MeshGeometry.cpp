@@ -12,6 +12,7 @@ namespace {
 
 /// A part that spans fewer pixels is left out.
 constexpr float smallestVisibleSize = 2;
+constexpr float closeUpPixelsPerUnit = 64;
 
 std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -56,7 +57,10 @@ MeshSection::Kind KindOf(const PlacedShape& placed, bool skinned) {
 Shape Build(const PlacedShape& placed, float pixelsPerUnit) {
     const Mat4& placement = placed.placement;
     const float scale = std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
-    Shape shape = Tessellate(*placed.part, pixelsPerUnit * scale * placed.look.detail * placed.look.detail);
+    // Where two parts cut into each other, facets show sooner than on a contour. Few things are close at a time, so
+    // those can afford more segments.
+    const float closeness = Clamp(pixelsPerUnit / closeUpPixelsPerUnit, 1.f, 3.f);
+    Shape shape = Tessellate(*placed.part, pixelsPerUnit * closeness * scale * placed.look.detail * placed.look.detail);
     shape.Transform(placement);
     return shape;
 }
