@@ -83,8 +83,8 @@ TEST_F(MeshTest, DetailFollowsSizeOnScreen) {
         return MeshOf("parts: [" + parts + "]")->Geometry(Mesh::LevelFor(pixelsPerUnit)).vertices.size();
     };
     EXPECT_GT(count("{sphere: 1}", 256), 4 * count("{sphere: 1}", 32));
-    EXPECT_EQ(count("{sphere: 1, scale: .125}", 256), count("{sphere: 1}", 32));
-    EXPECT_EQ(count("{sphere: .02}", 32), 0u);
+    EXPECT_EQ(count("{sphere: 1, scale: .5}", 64), count("{sphere: 1}", 32));
+    EXPECT_EQ(count("{sphere: .01}", 32), 0u);
 }
 
 TEST_F(MeshTest, RefusesFaultyPartsByLine) {

@@ -153,6 +153,18 @@ TEST_F(SceneDrawingTest, ACrowdIsPosedOnlyWhenDrawnAndSharesItsCalls) {
     EXPECT_EQ(renderer.GetCounts().triangles, 2 * (12 + 2) + 12);
 }
 
+TEST_F(SceneDrawingTest, ACrowdedPictureGivesUpDetailToStayInBudget) {
+    camera->fieldOfView = 35;
+    SceneObject* ball = Show("{sphere: 1, detail: 4}").GetObject();
+    Shoot();
+    const int alone = renderer.GetCounts().triangles;
+    for (int count = 1; count * alone < 150'000; ++count)
+        ball->Copy()->SetLocalPosition({0, 0, -0.01f * count});
+    Shoot();
+    EXPECT_LE(renderer.GetCounts().triangles, 100'000);
+    EXPECT_GT(renderer.GetCounts().triangles, 50'000);
+}
+
 TEST_F(SceneDrawingTest, AMirroredObjectStillShowsItsOutside) {
     Show("{disc: 2, rotation: [-90, 0, 0], unlit: 1}", "color: '#F00'").GetObject()->SetLocalScale({-1, 1, 1});
     Show("{disc: 2, rotation: [90, 0, 0], unlit: 1}", "color: '#00F'", {0, 0, -1});

@@ -12,16 +12,16 @@ namespace {
 
 constexpr float coarsestPixelsPerUnit = 8;
 /// The level that stands for the mesh where no picture is concerned.
-constexpr int measuringLevel = 3;
+constexpr int measuringLevel = 6;
 
 float PixelsPerUnit(int level) {
-    return std::ldexp(coarsestPixelsPerUnit, level);
+    return coarsestPixelsPerUnit * std::exp2(level / 2.f);
 }
 
 } // namespace
 
 int Mesh::LevelFor(float pixelsPerUnit) {
-    return Clamp(RoundToInt(std::log2(std::max(pixelsPerUnit / coarsestPixelsPerUnit, 1.f))), 0, levelCount - 1);
+    return Clamp(RoundToInt(2 * std::log2(std::max(pixelsPerUnit / coarsestPixelsPerUnit, 1.f))), 0, levelCount - 1);
 }
 
 void Mesh::OnFieldsSet() {

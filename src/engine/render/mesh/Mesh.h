@@ -18,8 +18,8 @@ using Triangle = std::array<Vec3, 3>;
 /// apart, and none of that needs a GL context.
 class Mesh : public Asset {
 public:
-    /// Each level is meant for a picture twice as large as the one before.
-    static constexpr int levelCount = 8;
+    /// Two levels up is meant for a picture twice as large.
+    static constexpr int levelCount = 15;
     static constexpr int maxBones = 127;
     /// The level that looks smooth when one unit of the mesh covers so many pixels.
     static int LevelFor(float pixelsPerUnit);

@@ -11,7 +11,7 @@ namespace topsix {
 namespace {
 
 /// A part that spans fewer pixels is left out.
-constexpr float smallestVisibleSize = 2;
+constexpr float smallestVisibleSize = 1;
 constexpr float closeUpPixelsPerUnit = 64;
 
 std::uint8_t Byte(float value) {
@@ -102,8 +102,11 @@ MeshGeometry::MeshGeometry(const std::vector<PlacedShape>& shapes, int boneCount
         if (placed.look.side != MeshSide::Inside)
             AddSide(shape, placed, 1, vertices, slots[placed.bone + 1]);
     }
-    for (auto& [kind, slots] : byKind)
+    for (auto& [kind, slots] : byKind) {
+        for (const std::vector<std::uint32_t>& indices : slots)
+            triangleCount += std::ssize(indices) / 3;
         sections.push_back({kind, std::move(slots)});
+    }
 }
 
 } // namespace topsix

@@ -50,6 +50,7 @@ struct MeshGeometry {
     std::vector<MeshVertex> vertices;
     /// Opaque first, then transparent, then additive.
     std::vector<MeshSection> sections;
+    int triangleCount = 0;
 };
 
 } // namespace topsix

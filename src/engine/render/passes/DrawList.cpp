@@ -15,31 +15,6 @@ struct Entry {
     DrawList::Transparent what;
 };
 
-/// How a renderer stands in this frame.
-struct Stance {
-    explicit Stance(const MeshRenderer& renderer) {
-        for (int bone = -1; bone < std::ssize(renderer.mesh->BonePaths()); ++bone) {
-            const Bounds& local = renderer.mesh->GetBounds(bone);
-            if (local.IsEmpty())
-                continue;
-            const Mat4& placement = renderer.Carrier(bone).LocalToWorld();
-            if (IsCollapsed(placement))
-                continue;
-            if (shownSlots.none()) {
-                scale = std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
-                mirrored = IsMirroring(placement);
-            }
-            shownSlots.set(bone + 1);
-            bounds.Add(local.Transformed(placement));
-        }
-    }
-
-    SlotSet shownSlots;
-    Bounds bounds;
-    float scale = 1;
-    bool mirrored = false;
-};
-
 SlotSet SlotsOf(const MeshSection& section) {
     SlotSet slots;
     for (std::size_t slot = 0; slot < section.indices.size(); ++slot)
@@ -52,31 +27,24 @@ Blend BlendOf(const MeshSection& section, const Material& material, Color color)
     return blend == Blend::Opaque && color.a < 1 ? Blend::Transparent : blend;
 }
 
-void AddSections(const MeshRenderer& renderer, const CameraView& view, std::vector<Entry>& opaque,
-                 std::vector<Entry>& transparent) {
-    const Stance stance(renderer);
-    if (!view.Sees(stance.bounds))
-        return;
-    const float depth = view.Depth(stance.bounds.Center());
-    const float radius = glm::length(stance.bounds.Size()) / 2;
-    // The middle of a mesh that surrounds the camera says little about how near it is.
-    const int level = Mesh::LevelFor(stance.scale * view.PixelsPerUnit(std::max(depth, radius / 2)));
-    const std::vector<MeshSection>& sections = renderer.mesh->Geometry(level).sections;
+void AddSections(const SeenMesh& seen, std::vector<Entry>& opaque, std::vector<Entry>& transparent) {
+    const MeshRenderer& renderer = *seen.renderer;
+    const std::vector<MeshSection>& sections = renderer.mesh->Geometry(seen.level).sections;
     for (int index = 0; index < std::ssize(sections); ++index) {
         const MeshSection& section = sections[index];
         const Material& material = renderer.MaterialAt(section.kind.material);
         const Color color = section.kind.material == 0 ? renderer.GetColor() : material.color;
-        const SlotSet slots = stance.shownSlots & SlotsOf(section);
+        const SlotSet slots = seen.shownSlots & SlotsOf(section);
         if (color.a <= 0 || slots.none())
             continue;
         const Blend blend = BlendOf(section, material, color);
-        MeshBatch batch{{renderer.mesh.get(), level, index, slots, blend, material.unlit, stance.mirrored,
+        MeshBatch batch{{renderer.mesh.get(), seen.level, index, slots, blend, material.unlit, seen.mirrored,
                          renderer.GetObject()->layer},
                         {{&renderer, color}}};
         if (blend == Blend::Opaque)
-            opaque.push_back({!section.kind.shiny, depth + radius, std::move(batch)});
+            opaque.push_back({!section.kind.shiny, seen.depth + seen.radius, std::move(batch)});
         else
-            transparent.push_back({material.order, section.kind.shadow ? -infinity : -depth, std::move(batch)});
+            transparent.push_back({material.order, section.kind.shadow ? -infinity : -seen.depth, std::move(batch)});
     }
 }
 
@@ -134,9 +102,8 @@ void WriteRecords(MeshBatch& batch, std::vector<Vec4>& records) {
 
 DrawList::DrawList(const CameraView& view, const SceneContent& content) {
     std::vector<Entry> solid, seeThrough;
-    for (const MeshRenderer* renderer : content.renderers)
-        if (renderer->mesh && view.layers.Contains(renderer->GetObject()->layer))
-            AddSections(*renderer, view, solid, seeThrough);
+    for (const SeenMesh& seen : FindSeenMeshes(view, content.renderers))
+        AddSections(seen, solid, seeThrough);
     AddOthers(content, view, seeThrough);
     Sort(solid);
     Sort(seeThrough);

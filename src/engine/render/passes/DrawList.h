@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/render/mesh/MeshGeometry.h"
-#include "engine/render/scene/CameraView.h"
-#include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/passes/SeenMesh.h"
 #include "engine/render/scene/QuadBatch.h"
 
-#include <bitset>
 #include <variant>
 
 namespace topsix {
@@ -22,9 +20,6 @@ struct SceneContent {
     std::vector<const Canvas*> canvases;
     std::vector<QuadBatch> quads;
 };
-
-/// One bit for the mesh's own space, then one for each bone.
-using SlotSet = std::bitset<Mesh::maxBones + 1>;
 
 /// One draw call: a section of a mesh, for any number of renderers.
 struct MeshBatch {

@@ -10,6 +10,7 @@ namespace {
 
 // Diffuse light is worked out at the vertices. Rim and gloss need the pixel, but are handed over in a form that can
 // be interpolated without normalizing: the normal's offset from the half vector, and how far it turns from the eye.
+// Without `centroid`, slivers at a contour would be shaded from far outside themselves, and sparkle.
 constexpr const char* vertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndSlot;
@@ -25,9 +26,9 @@ uniform vec4 ambient[3]; // ground, equator, sky
 uniform vec4 towardLight[2], lightColor[2];
 uniform float unlit;
 
-out vec4 colorAndGloss;
+centroid out vec4 colorAndGloss;
 #if SHINY
-out vec4 offsetAndRim;
+centroid out vec4 offsetAndRim;
 #endif
 #if BLENDED
 out vec4 fade;
@@ -56,8 +57,8 @@ void main() {
     vec3 towardEye = normalize(eye - world);
     float facing = dot(normal, towardEye);
 #if SHINY
-    offsetAndRim = vec4(normal - normalize(towardEye + towardLight[0].xyz), (1. - facing) * finish.z * STRONGEST_SHINE);
-    offsetAndRim.w = min(offsetAndRim.w, finish.z * STRONGEST_SHINE);
+    offsetAndRim.xyz = normal - normalize(towardEye + towardLight[0].xyz);
+    offsetAndRim.w = (1. - max(facing, 0.)) * finish.z * STRONGEST_SHINE;
 #endif
 #if BLENDED
     fade = vec4((fadeBytes.xy - 128.) / 127., fadeBytes.z > 128. ? facing : 1., ownColor.a * tint.a);
@@ -66,9 +67,9 @@ void main() {
 )";
 
 constexpr const char* fragmentSource = R"(
-in vec4 colorAndGloss;
+centroid in vec4 colorAndGloss;
 #if SHINY
-in vec4 offsetAndRim;
+centroid in vec4 offsetAndRim;
 uniform vec3 rimColor;
 #endif
 #if BLENDED
