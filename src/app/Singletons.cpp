@@ -1,8 +1,10 @@
 #include "app/Singletons.h"
 
+#include "app/Version.h"
 #include "framework/core/device/Device.h"
 #include "framework/core/events/UpdateEvent.h"
 #include "framework/core/time/SmartTime.h"
+#include "framework/core/version/AppVersion.h"
 
 namespace topsix {
 namespace {
@@ -13,6 +15,7 @@ void LoadAssetSingletons() {}
 /// The order counts: each may use those above it, and gets its frame calls after them.
 void CreateSingletons() {
     SmartTime::CreateInstance();
+    AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();
 }

@@ -74,6 +74,7 @@ void AddLevel(Type& type) {
     using Base = typename Owner::ReflectedBase;
     if constexpr (!std::is_void_v<Base>)
         AddLevel<T, typename Base::Reflected>(type);
+    type.inheritedFieldCount = type.fields.size();
     AddFields<T>(type, bd::describe_members<Owner, bd::mod_any_access>());
     if constexpr (std::derived_from<Owner, Object>)
         AddMethods<Owner>(type, bd::describe_members<Owner, bd::mod_any_access | bd::mod_function>());

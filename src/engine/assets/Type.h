@@ -42,6 +42,8 @@ struct Type {
     std::string name;
     const std::type_info* id = nullptr;
     std::vector<Field> fields;
+    /// So many of the fields, at the front, are the bases'.
+    std::size_t inheritedFieldCount = 0;
     std::vector<Method> methods;
     /// Null unless the class is a concrete `Object`.
     Object* (*create)() = nullptr;

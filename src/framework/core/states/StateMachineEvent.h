@@ -2,19 +2,17 @@
 
 #include "framework/core/events/EventBus.h"
 #include "framework/core/events/TickListener.h"
+#include "framework/core/extensions/NestedTypes.h"
 
 #include <algorithm>
 
 namespace topsix {
 
-template <class... States>
-struct StateList {};
-
 /// A state machine whose states are classes, each with events that others can follow. The context `T` owns the machine
-/// and names its states:
+/// and has the states among its nested classes:
 ///
 ///     struct Intro : StateMachineEvent<Show>::StateOf<Intro> { void OnStart() override; };
-///     using States = StateList<Intro, Outro>;
+///     using NestedTypes = TypeList<Intro, Outro>;
 ///     Show::Intro::OnEndEvent().AddListener(...);
 template <class T>
 class StateMachineEvent {
@@ -65,7 +63,7 @@ public:
 
     /// Makes the context's states; none is current.
     explicit StateMachineEvent(T* context) : context(context) {
-        AddStates(typename T::States());
+        AddStates(typename T::NestedTypes());
         ticks.Start([this] { Tick<OnUpdateEvent>(&State::OnUpdate); },
                     [this] { Tick<OnFixedUpdateEvent>(&State::OnFixedUpdate); },
                     [this] { Tick<OnLateUpdateEvent>(&State::OnLateUpdate); });
@@ -113,8 +111,14 @@ public:
 
 private:
     template <class... Classes>
-    void AddStates(StateList<Classes...>) {
-        (AddState(std::make_shared<Classes>()), ...);
+    void AddStates(TypeList<Classes...>) {
+        (AddIfState<Classes>(), ...);
+    }
+
+    template <class S>
+    void AddIfState() {
+        if constexpr (std::derived_from<S, State> && !std::is_abstract_v<S>)
+            AddState(std::make_shared<S>());
     }
 
     template <class E>
