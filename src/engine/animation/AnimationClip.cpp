@@ -1,0 +1,84 @@
+#include "engine/animation/AnimationClip.h"
+
+#include "engine/core/Math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topsix {
+namespace {
+
+using Arrival = AnimationClip::Arrival;
+
+float Progress(Arrival arrival, float t) {
+    const float left = 1 - t;
+    switch (arrival) {
+    case Arrival::in:
+        return t * t;
+    case Arrival::out:
+        return 1 - left * left;
+    case Arrival::back:
+        return 1 + left * left * (1.7f - 2.7f * left);
+    case Arrival::spring:
+        return 1 - left * left * left * std::cos(t * 4.5f * pi);
+    case Arrival::hold:
+        return std::floor(t);
+    default:
+        return t;
+    }
+}
+
+float Strength(const AnimationClip::Wave& wave, float time) {
+    constexpr float swell = 0.1f, decay = 0.2f;
+    const float envelope = wave.to > 0 ? Clamp01(std::min((time - wave.from) / swell, (wave.to - time) / decay)) : 1;
+    return envelope * std::sin(2 * pi * ((time - wave.from) * wave.rate + wave.phase));
+}
+
+} // namespace
+
+Channel::Values AnimationClip::Interpolate(const Track& track, float time) const {
+    const std::size_t next = std::ranges::upper_bound(times, time) - times.begin();
+    if (next == 0 || next == times.size())
+        return track.values[next == 0 ? 0 : next - 1];
+
+    const float span = times[next] - times[next - 1], t = (time - times[next - 1]) / span;
+    const bool flows = arrivals[next] == Arrival::flow;
+    const float share = flows ? t * t * (3 - 2 * t) : Progress(arrivals[next], t);
+    const float leaving = flows ? span * t * (1 - t) * (1 - t) : 0, arriving = flows ? span * t * t * (t - 1) : 0;
+    Channel::Values values;
+    for (int channel = 0; channel < Channel::count; ++channel)
+        values[channel] = LerpUnclamped(track.values[next - 1][channel], track.values[next][channel], share) +
+                          leaving * track.slopes[next - 1][channel] + arriving * track.slopes[next][channel];
+    // A part is there or not, and all parts change at the same moment: a face never has two mouths or none.
+    values[Channel::shown] = track.values[share < 0.5f ? next - 1 : next][Channel::shown];
+    return values;
+}
+
+Channel::Values AnimationClip::Sample(const Track& track, float time) const {
+    const float own = loop ? Repeat(time - track.lag, Length()) : time - track.lag;
+    Channel::Values values = Interpolate(track, own);
+    for (const auto& [wave, reach] : track.ripples) {
+        const float strength = Strength(*wave, wave->to > 0 ? own : time - track.lag);
+        for (int channel = 0; channel < Channel::count; ++channel)
+            values[channel] += reach[channel] * strength;
+    }
+    return values;
+}
+
+std::optional<float> AnimationClip::SampleCurve(std::string_view name, float time) const {
+    const auto curve = std::ranges::find(curves, name, &Track::name);
+    return curve == curves.end() ? std::nullopt : std::optional(Sample(*curve, time)[0]);
+}
+
+Channel::Values AnimationClip::Travel(float time) const {
+    if (travel.empty())
+        return {};
+    const Track& track = travel.front();
+    const float turns = loop ? std::floor(time / Length()) : 0;
+    Channel::Values values = Interpolate(track, time - turns * Length());
+    for (int channel = 0; channel < Channel::count; ++channel)
+        values[channel] += turns * (track.values.back()[channel] - track.values.front()[channel]);
+    return values;
+}
+
+} // namespace topsix
