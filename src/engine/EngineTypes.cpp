@@ -8,6 +8,7 @@ void AddEngineTypes() {
     AddSceneTypes();
     AddUiTypes();
     AddTextTypes();
+    AddAnimationTypes();
 }
 
 } // namespace topsix

@@ -8,6 +8,7 @@ void AddEngineTypes();
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddParticleTypes();
 void AddRenderTypes();
+void AddAnimationTypes();
 void AddSceneTypes();
 void AddUiTypes();
 void AddTextTypes();

@@ -36,6 +36,16 @@ float Strength(const AnimationClip::Wave& wave, float time) {
 
 } // namespace
 
+float AnimationClip::Turns(float time) const {
+    // A lagging bone asks for times before 0, which in a whole loop lie at its end.
+    const bool wraps = loopFrom && (time >= Length() || *loopFrom == 0);
+    return wraps ? std::floor((time - *loopFrom) / (Length() - *loopFrom)) : 0;
+}
+
+float AnimationClip::Wrapped(float time) const {
+    return time - Turns(time) * (Length() - loopFrom.value_or(0));
+}
+
 Channel::Values AnimationClip::Interpolate(const Track& track, float time) const {
     const std::size_t next = std::ranges::upper_bound(times, time) - times.begin();
     if (next == 0 || next == times.size())
@@ -55,7 +65,7 @@ Channel::Values AnimationClip::Interpolate(const Track& track, float time) const
 }
 
 Channel::Values AnimationClip::Sample(const Track& track, float time) const {
-    const float own = loop ? Repeat(time - track.lag, Length()) : time - track.lag;
+    const float own = Wrapped(time - track.lag);
     Channel::Values values = Interpolate(track, own);
     for (const auto& [wave, reach] : track.ripples) {
         const float strength = Strength(*wave, wave->to > 0 ? own : time - track.lag);
@@ -74,10 +84,10 @@ Channel::Values AnimationClip::Travel(float time) const {
     if (travel.empty())
         return {};
     const Track& track = travel.front();
-    const float turns = loop ? std::floor(time / Length()) : 0;
-    Channel::Values values = Interpolate(track, time - turns * Length());
+    const Channel::Values turnStart = Interpolate(track, loopFrom.value_or(0));
+    Channel::Values values = Interpolate(track, Wrapped(time));
     for (int channel = 0; channel < Channel::count; ++channel)
-        values[channel] += turns * (track.values.back()[channel] - track.values.front()[channel]);
+        values[channel] += Turns(time) * (track.values.back()[channel] - turnStart[channel]);
     return values;
 }
 

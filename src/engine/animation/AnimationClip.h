@@ -39,8 +39,8 @@ public:
         std::vector<Ripple> ripples;
     };
 
-    /// The last key of a loop is its first again.
-    bool loop = false;
+    /// The time of the key that it goes back to from its last, which should repeat that key. Unset, it plays once.
+    std::optional<float> loopFrom;
 
     float Length() const { return times.back(); }
     const std::vector<Track>& Bones() const { return bones; }
@@ -58,6 +58,9 @@ private:
     Track& TrackOf(std::vector<Track>& tracks, const std::string& name, const PoseLibrary& library);
     void AddWave(const Wave& wave, const PoseLibrary& library);
     void WorkOutSlopes(Track& track) const;
+    /// How many times it has gone back by then.
+    float Turns(float time) const;
+    float Wrapped(float time) const;
     Channel::Values Interpolate(const Track& track, float time) const;
 
     Ref<PoseLibrary> poses;
@@ -71,7 +74,7 @@ private:
     std::vector<Arrival> arrivals;
     std::vector<Track> bones, curves, travel;
 
-    REFLECT(AnimationClip, Asset, FIELDS(poses, loop, base, keys, waves))
+    REFLECT(AnimationClip, Asset, FIELDS(poses, loopFrom, base, keys, waves))
 };
 
 } // namespace topsix

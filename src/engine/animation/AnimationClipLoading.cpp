@@ -18,6 +18,9 @@ float SlopeBetween(float before, float after) {
 
 void AnimationClip::Check(const Checker& check) const {
     check.That(keys.Entries().size() >= 2, keys, "at least two keys");
+    const auto startsLoop = [&](const Node::Entry& key) { return key.key.AsFloat() == loopFrom; };
+    check.That(!loopFrom || std::any_of(keys.Entries().begin(), keys.Entries().end() - 1, startsLoop), loopFrom,
+               "the time of a key before the last");
 }
 
 void AnimationClip::OnFieldsSet() {
@@ -98,8 +101,10 @@ void AnimationClip::WorkOutSlopes(Track& track) const {
         };
         for (std::size_t key = 1; key < last; ++key)
             track.slopes[key][channel] = SlopeBetween(slopeInto(key), slopeInto(key + 1));
-        if (loop)
-            track.slopes[0][channel] = track.slopes[last][channel] = SlopeBetween(slopeInto(last), slopeInto(1));
+        if (loopFrom) {
+            const std::size_t first = std::ranges::find(times, *loopFrom) - times.begin();
+            track.slopes[first][channel] = track.slopes[last][channel] = SlopeBetween(slopeInto(last), slopeInto(first + 1));
+        }
     }
 }
 

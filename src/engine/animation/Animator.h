@@ -54,7 +54,7 @@ public:
 
     /// Moves the objects to where the clips have them now.
     void Sample();
-    /// Draws the end of a limb, such as "HandR", that share of the way to a point in the world.
+    /// Draws the end of a limb, such as "RightHand", that share of the way to a point in the world.
     void Reach(std::string_view end, Vec3 goal, float weight);
 
 protected:

@@ -6,6 +6,7 @@
 namespace topsix {
 namespace {
 
+constexpr std::string_view left = "Left", right = "Right", each = "Each";
 constexpr std::string_view channelNames[] = {"x", "y", "z", "pitch", "yaw", "roll", "width", "height", "depth"};
 
 void SetScale(Pose::Bone& bone, float across, float height) {
@@ -35,9 +36,9 @@ Pose::Bone Mirror(Pose::Bone bone) {
 }
 
 std::string OtherSide(std::string name) {
-    if (name.ends_with('L') || name.ends_with('R'))
-        name.back() = name.back() == 'L' ? 'R' : 'L';
-    return name;
+    if (name.starts_with(left))
+        return name.replace(0, left.size(), right);
+    return name.starts_with(right) ? name.replace(0, right.size(), left) : name;
 }
 
 } // namespace
@@ -59,10 +60,10 @@ Pose::Bone Pose::ReadBone(const Node& node) {
 }
 
 void Pose::Set(const std::string& name, const Bone& bone) {
-    if (name.ends_with('*')) {
-        const std::string stem = name.substr(0, name.size() - 1);
-        Set(stem + 'R', bone);
-        Set(stem + 'L', Mirror(bone));
+    if (name.starts_with(each)) {
+        const std::string rightName = std::string(right) + name.substr(each.size());
+        Set(rightName, bone);
+        Set(OtherSide(rightName), Mirror(bone));
         return;
     }
     Bone& below = bones[name];

@@ -27,7 +27,7 @@ struct Pose {
 
     /// Reads `{x: 0.1, roll: 20}`, `[x, y, z]`, `show` or `hide`.
     static Bone ReadBone(const Node& node);
-    /// A name that ends in "*" is the bone that ends in "R" and, mirrored, the one that ends in "L".
+    /// "EachHand" stands for "RightHand" and, mirrored, "LeftHand".
     void Set(const std::string& name, const Bone& bone);
     void Overlay(const Pose& top);
     /// Left for right.

@@ -14,7 +14,7 @@ void StateMachine::Enter(const AnimatorState& next, std::span<const float> value
     if (next.scatter > 0 && next.clip) {
         Random& random = Animators::Get().random;
         playback.speed *= 1 + random.Range(-next.scatter, next.scatter);
-        playback.start = next.clip->loop ? random.Value() * next.clip->Length() : 0;
+        playback.start = next.clip->loopFrom == 0 ? random.Value() * next.clip->Length() : 0;
     }
     state = &next;
     playbacks.push_back(playback);
