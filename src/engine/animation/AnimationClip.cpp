@@ -8,26 +8,6 @@
 namespace topsix {
 namespace {
 
-using Arrival = AnimationClip::Arrival;
-
-float Progress(Arrival arrival, float t) {
-    const float left = 1 - t;
-    switch (arrival) {
-    case Arrival::in:
-        return t * t;
-    case Arrival::out:
-        return 1 - left * left;
-    case Arrival::back:
-        return 1 + left * left * (1.7f - 2.7f * left);
-    case Arrival::spring:
-        return 1 - left * left * left * std::cos(t * 4.5f * pi);
-    case Arrival::hold:
-        return std::floor(t);
-    default:
-        return t;
-    }
-}
-
 float Strength(const AnimationClip::Wave& wave, float time) {
     constexpr float swell = 0.1f, decay = 0.2f;
     const float envelope = wave.to > 0 ? Clamp01(std::min((time - wave.from) / swell, (wave.to - time) / decay)) : 1;
@@ -52,8 +32,8 @@ Channel::Values AnimationClip::Interpolate(const Track& track, float time) const
         return track.values[next == 0 ? 0 : next - 1];
 
     const float span = times[next] - times[next - 1], t = (time - times[next - 1]) / span;
-    const bool flows = arrivals[next] == Arrival::flow;
-    const float share = flows ? t * t * (3 - 2 * t) : Progress(arrivals[next], t);
+    const bool flows = !eases[next];
+    const float share = flows ? t * t * (3 - 2 * t) : Eased(*eases[next], t);
     const float leaving = flows ? span * t * (1 - t) * (1 - t) : 0, arriving = flows ? span * t * t * (t - 1) : 0;
     Channel::Values values;
     for (int channel = 0; channel < Channel::count; ++channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/PoseLibrary.h"
+#include "engine/tween/Ease.h"
 
 #include <vector>
 
@@ -9,10 +10,6 @@ namespace topsix {
 /// Key poses over time, with waves on top. docs/authoring.md tells how one is written.
 class AnimationClip : public Asset {
 public:
-    /// How the motion comes into a key. `flow` runs smoothly through the keys and never past one.
-    enum class Arrival { flow, linear, in, out, back, spring, hold };
-    REFLECT_NESTED_ENUM(Arrival, flow, linear, in, out, back, spring, hold)
-
     /// A sine wave on a bone, for a shiver or a wag that would take many keys.
     struct Wave {
         std::string bone;
@@ -71,7 +68,8 @@ private:
     std::vector<Wave> waves;
 
     std::vector<float> times;
-    std::vector<Arrival> arrivals;
+    /// How the motion comes into each key. Without an ease it flows through the keys and never past one.
+    std::vector<std::optional<Ease>> eases;
     std::vector<Track> bones, curves, travel;
 
     REFLECT(AnimationClip, Asset, FIELDS(poses, loopFrom, base, keys, waves))

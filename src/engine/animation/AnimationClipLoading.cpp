@@ -56,9 +56,9 @@ std::vector<Pose> AnimationClip::ReadKeys(const PoseLibrary& library) {
         if (times.empty() ? time.AsFloat() != 0 : time.AsFloat() <= times.back())
             time.Expected(times.empty() ? "0, the time of the first key" : "a time after that of the key before");
         times.push_back(time.AsFloat());
-        arrivals.push_back(Arrival::flow);
+        eases.emplace_back();
         if (key.IsMap() && key.Find("ease"))
-            ReadValue(arrivals.back(), key["ease"], reader);
+            ReadValue(eases.back(), key["ease"], reader);
         keyPoses.push_back(below);
         keyPoses.back().Overlay(library.Read(key));
     }

@@ -4,11 +4,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
+#include "engine/render/scene/RenderScene.h"
 
 namespace topsix {
 
 Animators::Animators() {
     App().On(FramePhase::Animators).Add({this, &Animators::Advance});
+    PerRun<RenderScene>().onBeforeDraw.Add({this, &Animators::Sample});
 }
 
 Animators& Animators::Get() {

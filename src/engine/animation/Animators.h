@@ -20,10 +20,10 @@ public:
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
-    void Sample();
 
 private:
     void Advance();
+    void Sample();
 
     std::vector<Handle<Animator>> running;
 };
