@@ -9,7 +9,9 @@ namespace {
 
 class RigTest : public EngineTest {
 protected:
-    Animator* Figure(const std::string& with) { return Build("{use: cast/rig, with: {" + with + "}}")->GetComponent<Animator>(); }
+    Animator* Figure(const std::string& with) {
+        return Build("{use: cast/rig, with: {" + with + "}}")->GetComponent<Animator>();
+    }
     static SceneObject& Bone(Animator* figure, const char* name) { return *figure->GetObject()->Search(name); }
 };
 
@@ -19,7 +21,8 @@ TEST_F(RigTest, TheHandReachesAMovingTargetWithTheArmInOnePiece) {
     figure->GetObject()->SetLocalRotation(Euler({0, 150, 0}));
     figure->GetObject()->SetLocalScale(2);
     Vec3 target{0};
-    figure->onInverseKinematics.Add({this, [&] { figure->Reach("RightHand", target, figure->GetFloat("PushButton")); }});
+    figure->onInverseKinematics.Add(
+        {this, [&] { figure->Reach("RightHand", target, figure->GetFloat("PushButton")); }});
 
     figure->SetTrigger("button");
     Wait(0.28f);
@@ -30,7 +33,8 @@ TEST_F(RigTest, TheHandReachesAMovingTargetWithTheArmInOnePiece) {
         figure->Sample();
         EXPECT_LT(glm::distance(Bone(figure, "RightHand").Position(), target), 0.001f);
         EXPECT_LT(glm::distance(Bone(figure, "RightForearm").TransformPoint(tip), target), 0.001f);
-        EXPECT_LT(glm::distance(Bone(figure, "RightArm").TransformPoint(tip), Bone(figure, "RightForearm").Position()), 0.001f);
+        EXPECT_LT(glm::distance(Bone(figure, "RightArm").TransformPoint(tip), Bone(figure, "RightForearm").Position()),
+                  0.001f);
     }
     Wait(0.6f);
     figure->Sample();

@@ -103,7 +103,8 @@ void AnimationClip::WorkOutSlopes(Track& track) const {
             track.slopes[key][channel] = SlopeBetween(slopeInto(key), slopeInto(key + 1));
         if (loopFrom) {
             const std::size_t first = std::ranges::find(times, *loopFrom) - times.begin();
-            track.slopes[first][channel] = track.slopes[last][channel] = SlopeBetween(slopeInto(last), slopeInto(first + 1));
+            track.slopes[first][channel] = track.slopes[last][channel] =
+                SlopeBetween(slopeInto(last), slopeInto(first + 1));
         }
     }
 }

@@ -18,7 +18,8 @@ int IndexOf(const Animator& animator, std::string_view name, Kind kind) {
     const int index = animator.Controller() ? animator.Controller()->Find(name, kind) : -1;
     if (index < 0)
         Log::Error("The animator of {} has no {} \"{}\" in its controller \"{}\"", animator.GetObject()->Path(),
-                   kindNames[static_cast<int>(kind)], name, animator.Controller() ? animator.Controller()->AssetName() : "");
+                   kindNames[static_cast<int>(kind)], name,
+                   animator.Controller() ? animator.Controller()->AssetName() : "");
     return index;
 }
 

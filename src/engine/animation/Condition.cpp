@@ -47,14 +47,10 @@ Condition::Term ReadTerm(const Words& words, const Node& text, std::span<const A
 
 bool Passes(const Condition::Term& term, float value) {
     switch (term.test) {
-    case Test::Equal:
-        return value == term.operand;
-    case Test::Unequal:
-        return value != term.operand;
-    case Test::Above:
-        return value > term.operand;
-    default:
-        return value < term.operand;
+    case Test::Equal: return value == term.operand;
+    case Test::Unequal: return value != term.operand;
+    case Test::Above: return value > term.operand;
+    default: return value < term.operand;
     }
 }
 

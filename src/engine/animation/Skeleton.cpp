@@ -40,7 +40,8 @@ const Skeleton::Binding& Skeleton::Bind(const Ref<AnimationClip>& clip) {
         SceneObject* object = track.name == "." ? &root : root.Search(track.name);
         binding.push_back(object ? Add(*object) : -1);
         if (!object) {
-            Log::Error("The clip \"{}\" moves \"{}\", which is not below {}", clip->AssetName(), track.name, root.Path());
+            Log::Error("The clip \"{}\" moves \"{}\", which is not below {}", clip->AssetName(), track.name,
+                       root.Path());
             continue;
         }
         Bone& bone = bones[binding.back()];
@@ -65,9 +66,10 @@ void Skeleton::Mix(const Ref<AnimationClip>& clip, float time, float weight) {
     }
     for (Bone& bone : bones) {
         const Place from = bone.layer, to = std::exchange(bone.clip, {});
-        bone.layer = weight >= 1 ? to
-                                 : Place{Lerp(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
-                                         Lerp(from.scale, to.scale, weight), weight < 0.5f ? from.shown : to.shown};
+        bone.layer = weight >= 1
+                         ? to
+                         : Place{Lerp(from.position, to.position, weight), Slerp(from.rotation, to.rotation, weight),
+                                 Lerp(from.scale, to.scale, weight), weight < 0.5f ? from.shown : to.shown};
     }
 }
 

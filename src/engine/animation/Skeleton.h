@@ -19,7 +19,8 @@ public:
     /// Finds the clip's bones, once. One that is missing is logged.
     const Binding& Bind(const Ref<AnimationClip>& clip);
 
-    /// Mixes a clip into the layer being built: a weight of 1 replaces what is there. Without a clip, mixes in the rest.
+    /// Mixes a clip into the layer being built: a weight of 1 replaces what is there. Without a clip, mixes in the
+    /// rest.
     void Mix(const Ref<AnimationClip>& clip, float time, float weight);
     /// Adds that layer to those before it.
     void EndLayer();

@@ -48,7 +48,8 @@ const AnimatorState::Transition* StateMachine::Due(std::span<const float> values
 float StateMachine::Curve(std::string_view name, float otherwise) const {
     float value = otherwise;
     for (const Playback& playback : playbacks) {
-        const std::optional<float> own = playback.clip ? playback.clip->SampleCurve(name, playback.Time()) : std::nullopt;
+        const std::optional<float> own =
+            playback.clip ? playback.clip->SampleCurve(name, playback.Time()) : std::nullopt;
         value = Lerp(value, own.value_or(otherwise), playback.Weight());
     }
     return value;
@@ -57,7 +58,8 @@ float StateMachine::Curve(std::string_view name, float otherwise) const {
 Channel::Values StateMachine::Travel() const {
     Channel::Values travel{};
     for (const Playback& playback : playbacks) {
-        const Channel::Values from = playback.clip ? playback.clip->Travel(playback.Time() - playback.step) : Channel::Values{};
+        const Channel::Values from =
+            playback.clip ? playback.clip->Travel(playback.Time() - playback.step) : Channel::Values{};
         const Channel::Values to = playback.clip ? playback.clip->Travel(playback.Time()) : from;
         for (int channel = 0; channel < Channel::count; ++channel)
             travel[channel] = Lerp(travel[channel], to[channel] - from[channel], playback.Weight());

@@ -10,7 +10,9 @@
 namespace topsix {
 
 class CountEntries : public StateBehaviour {
-    void OnStateEnter(Animator& animator) override { animator.SetInteger("entries", animator.GetInteger("entries") + 1); }
+    void OnStateEnter(Animator& animator) override {
+        animator.SetInteger("entries", animator.GetInteger("entries") + 1);
+    }
 
     REFLECT(CountEntries, StateBehaviour)
 };
@@ -25,7 +27,8 @@ protected:
     /// A box with a lid that rests at height 1, and two handles.
     void Make(const std::string& controller) {
         box = Build("{name: Box, children: [{name: Lid, position: [0, 1, 0]}, name: LeftHandle, name: RightHandle],"
-                    " components: [Animator: {controller: {" + controller + "}}]}");
+                    " components: [Animator: {controller: {" +
+                    controller + "}}]}");
         animator = box->GetComponent<Animator>();
     }
     void Play(const std::string& clip) { Make("states: {idle: {clip: {" + clip + "}}}"); }
@@ -155,7 +158,8 @@ TEST_F(AnimatorTest, RootMotionAddsUpOverLoopsWhileItIsOn) {
 }
 
 TEST_F(AnimatorTest, AnOffsetShiftsAClipThatIsAlreadyPlaying) {
-    Make("floats: [Shift], states: {idle: {offset: Shift, clip: {loopFrom: 0, keys: {0: {}, 2: {Lid: {y: 2}, ease: Linear}}}}}");
+    Make("floats: [Shift], states: {idle: {offset: Shift, clip: {loopFrom: 0, keys: {0: {}, 2: {Lid: {y: 2}, ease: "
+         "Linear}}}}}");
     Wait(0.25f);
     animator->SetFloat("Shift", 0.5f);
     Wait(0.25f);
@@ -167,7 +171,8 @@ TEST_F(AnimatorTest, LogsMissingParametersAndBones) {
     animator->SetTrigger("Close");
     animator->SetFloat("Open", 1);
     Play("keys: {0: {}, 1: {Hinge: {y: 1}}}");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no trigger \"Close\""), HasSubstr("no float \"Open\""), HasSubstr("Hinge")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("no trigger \"Close\""), HasSubstr("no float \"Open\""), HasSubstr("Hinge")));
 }
 
 TEST_F(AnimatorTest, RefusesFaultyContent) {
