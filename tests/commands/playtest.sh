@@ -27,6 +27,11 @@ fails_with "no asset" play "" --set nothing.field=1
 fails_with "Nowhere" "$build/playtest" --scene Nowhere </dev/null
 play 'expect /screens ["Home", "Popup"]' --set scenes/Playground.objects.1.active=true
 
+# A list whose content lies in no view logs an error when it is dragged.
+broken=(--set scenes/Playground.objects.0.children.4.components.2.ScrollView.content=Home)
+fails_with "an error was logged" play "allow something else;drag Home/List 0 100" "${broken[@]}"
+play "allow is not set;drag Home/List 0 100" "${broken[@]}"
+
 # The command line overrides a script's options.
 printf '# options: --scene Nowhere\nuntil Home 1\n' >script
 "$build/playtest" --scene Playground script

@@ -5,6 +5,8 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch/standard LC_ALL=C.UTF-8
+# Without an address, SDL would try to start a message bus.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
