@@ -3,6 +3,7 @@
 #include "Failure.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Utf.h"
+#include "framework/core/saves/SaveUtility.h"
 
 #include <cstdio>
 
@@ -129,6 +130,8 @@ platform::Picture Device::Draw() {
 }
 
 void Device::Kill() {
+    // A script's seconds pass far faster than the disk's. Without this, which saves survive would be left to chance.
+    SaveUtility::FinishWrites();
     errors.Check();
     temporaryFolder.reset();
     std::fflush(nullptr);

@@ -7,13 +7,16 @@
 #include "framework/core/levels/LevelSequence.h"
 #include "framework/core/levels/VorlaLevel.h"
 #include "framework/core/stores/StoreSave.h"
+#include "framework/core/time/AnimatorTimeScaleSetter.h"
+#include "framework/core/time/ParticleSystemTimeScaleSetter.h"
 #include "framework/core/time/SmartTime.h"
 #include "framework/core/version/AppVersion.h"
 
 namespace topsix {
 
 void AddCoreTypes() {
-    AddTypes<Device, SmartTime, UpdateEvent, Utils::SafeArea>();
+    AddTypes<Device, UpdateEvent, Utils::SafeArea>();
+    AddTypes<SmartTime, AnimatorTimeScaleSetter, ParticleSystemTimeScaleSetter>();
     AddTypes<AppVersion, AppVersionSave, StoreSave>();
     AddTypes<VorlaLevel, LevelSequenceSimple, LevelSequenceSmart>();
 }

@@ -1,7 +1,8 @@
 #include "framework/core/time/SmartTime.h"
 
 #include "engine/core/Time.h"
-#include "framework/core/time/TimeScaleSetter.h"
+#include "framework/core/time/AnimatorTimeScaleSetter.h"
+#include "framework/core/time/ParticleSystemTimeScaleSetter.h"
 #include "framework/core/time/Timeline.h"
 #include "support/FrameworkTest.h"
 
@@ -58,24 +59,26 @@ TEST_F(SmartTimeTest, AFadeStartsFromTheScaleReachedAndEndsExactly) {
     EXPECT_EQ(clock.timeScale, 5);
 }
 
-struct Speed : TimeScaleSetter {
-    Speed() { clockName = "crowd"; }
-    void OnTimeScaleChange(float scale) override { speed = scale; }
-    float speed = 1;
-};
-
-TEST_F(SmartTimeTest, ASetterFollowsFadesWhileItRuns) {
+TEST_F(SmartTimeTest, SettersFollowFadesWhileTheyRun) {
     Clock& clock = SmartTime::GetClock("crowd");
     clock.timeScale = 0.5f;
-    Speed* setter = SceneObject::Create("Fan")->AddComponent<Speed>();
+    SceneObject* fan = Build(R"(components:
+        - Animator
+        - ParticleSystem: {startSpeedMultiplier: 10}
+        - AnimatorTimeScaleSetter: {clockName: crowd, animator: .}
+        - ParticleSystemTimeScaleSetter: {clockName: crowd, particleSystem: .})");
+    const auto speeds = [&] {
+        const ParticleSystem& particles = *fan->GetComponent<ParticleSystem>();
+        return Vec3(fan->GetComponent<Animator>()->speed, particles.simulationSpeed, particles.startSpeedMultiplier);
+    };
     clock.timeScale = 2;
-    EXPECT_EQ(setter->speed, 0.5f);
-    clock.TimeScaleFadeTo(3, 0);
-    setter->SetEnabled(false);
+    EXPECT_EQ(speeds(), Vec3(0.5f, 0.5f, 5));
+    clock.TimeScaleFadeTo(0, 0);
+    fan->SetActive(false);
     clock.TimeScaleFadeTo(4, 0);
-    EXPECT_EQ(setter->speed, 3);
-    setter->SetEnabled(true);
-    EXPECT_EQ(setter->speed, 4);
+    EXPECT_EQ(speeds(), Vec3(0));
+    fan->SetActive(true);
+    EXPECT_EQ(speeds(), Vec3(4, 4, 40));
 }
 
 struct Height : Snapshot<Height> {

@@ -1,5 +1,6 @@
 #include "framework/core/extensions/Colors.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 #include <charconv>
@@ -23,6 +24,10 @@ std::shared_ptr<Texture> ToTexture2D(Color color, int width, int height) {
             pixels.push_back(static_cast<std::uint8_t>(RoundToInt(255 * Clamp01(channel) * Clamp01(color.a))));
     texture->Write({0, 0}, {width, height}, pixels);
     return texture;
+}
+
+void SetColor(ParticleSystem& particleSystem, Color color) {
+    particleSystem.startColor = color;
 }
 
 } // namespace topsix
