@@ -5,12 +5,19 @@ hears() {
   eventually grep -qxF "$1" probe.log
 }
 
+# Stands in for the desktop's browser.
+printf '#!/bin/sh\necho "browser $# $1" >>probe.log\n' >xdg-open
+chmod +x xdg-open
+page='https://example.org/?a=$(id); b'
+
 start_display
-LANG=ko_KR.UTF-8 TZ=KST-9 "$build/input_probe" >probe.log &
+PATH=$scratch:$PATH LANG=ko_KR.UTF-8 TZ=KST-9 "$build/input_probe" "$page" file:///bin/sh >>probe.log &
 probe=$!
 hears "display 425x921"
 hears "locale ko-KR"
 hears "minutes ahead of UTC 540"
+hears "browser 1 $page"
+hears "refused file:///bin/sh"
 window=$(game_window)
 
 xdotool windowfocus --sync "$window" mousemove --window "$window" 100 20 click 1
@@ -28,6 +35,12 @@ xdotool windowmove "$window" 0 0 windowsize "$window" 1000 800
 hears "display 450x800"
 xdotool mousemove --window "$window" 300 700 click 1
 hears "finger up 25 99"
+
+# Without a window manager, this is what minimising comes to.
+xdotool windowunmap "$window"
+hears "pause"
+xdotool windowmap "$window"
+hears "resume"
 
 quit $probe
 hears "quit"

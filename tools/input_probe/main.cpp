@@ -1,5 +1,5 @@
 // Opens the game's window with no scene in it and prints what reaches the engine, one event a line.
-// Usage: input_probe [WIDTHxHEIGHT]
+// Usage: input_probe [PAGE TO OPEN]...
 
 #include "app/WindowLoop.h"
 
@@ -28,9 +28,9 @@ void Print(const TextEvent& event) {
 
 void Print(LifeEvent) {}
 
-void Probe(std::optional<Size> size) {
+void Probe(const std::vector<std::string>& pages) {
     const TemporaryFolder dataFolder;
-    DesktopHost host(dataFolder.Path(), size);
+    DesktopHost host(dataFolder.Path(), std::nullopt);
     Display shown{0, 0};
     Application game(host);
     game.onInput.Add([](const Event& event) { std::visit([](const auto& kind) { Print(kind); }, event); });
@@ -44,6 +44,8 @@ void Probe(std::optional<Size> size) {
     game.On(FramePhase::Layout).Add({&game, printNewDisplay});
     fmt::print("locale {}\n", host.Locale());
     fmt::print("minutes ahead of UTC {:.0f}\n", static_cast<double>(host.LocalNow() - host.UtcNow()) / ticksPerMinute);
+    for (const std::string& page : pages)
+        fmt::print("{} {}\n", host.OpenPage(page) ? "opened" : "refused", page);
     RunInWindow(game, host);
 }
 
@@ -52,5 +54,5 @@ void Probe(std::optional<Size> size) {
 
 int main(int argumentCount, char** arguments) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    topsix::platform::Probe(topsix::platform::Size::Parse(argumentCount > 1 ? arguments[1] : ""));
+    topsix::platform::Probe({arguments + 1, arguments + argumentCount});
 }
