@@ -3,6 +3,7 @@
 namespace topsix {
 
 void AddEngineTypes() {
+    AddGraphicsTypes();
     AddParticleTypes();
     AddRenderTypes();
     AddSceneTypes();

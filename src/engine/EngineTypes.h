@@ -6,6 +6,7 @@ namespace topsix {
 void AddEngineTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
+void AddGraphicsTypes();
 void AddParticleTypes();
 void AddRenderTypes();
 void AddAnimationTypes();

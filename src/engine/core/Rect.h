@@ -18,6 +18,12 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < Max().x && point.y < Max().y;
     }
+    /// Touching is not enough.
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
+    }
+    /// Larger by so much on every side.
+    Rect Grown(float margin) const { return {min - margin, size + 2 * margin}; }
 
     bool operator==(const Rect&) const = default;
 };

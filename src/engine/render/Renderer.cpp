@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Guarded.h"
+#include "engine/ui/drawing/CanvasDrawing.h"
 
 #include <GLES3/gl3.h>
 
@@ -43,6 +44,7 @@ const gl::Framebuffer& Renderer::DrawFrame() {
     else
         frame.Clear(Color::Black());
     frame.BindResolved();
+    DrawScreenCanvases(*this);
     return frame;
 }
 

@@ -45,6 +45,8 @@ void DrawCamera(Renderer& renderer, const Camera& camera, const SceneContent& co
             meshes.Draw(renderer, *batch, view, content);
         else if (const auto* quadBatch = std::get_if<const QuadBatch*>(&item))
             quads.Draw(renderer, **quadBatch, view.viewProjection);
+        else
+            DrawWorldCanvas(renderer, *std::get<const Canvas*>(item), view.viewProjection, target.Size());
     }
     if (camera.targetTexture)
         target.Resolve();

@@ -20,8 +20,8 @@ public:
     virtual void Shape(const ShapePaint& shape) = 0;
     /// All shadows first, then all outlines, then the faces, so that joined letters merge.
     virtual void Glyphs(std::span<const GlyphQuad> glyphs, const GlyphPaint& paint) = 0;
-    /// A smooth-sided beam from the origin to two points, fading toward them.
-    virtual void Ray(Vec2 left, Vec2 right, Color color) = 0;
+    /// A smooth-sided beam from a point to two others, fading toward them.
+    virtual void Ray(Vec2 origin, Vec2 left, Vec2 right, Color color) = 0;
 };
 
 } // namespace topsix

@@ -66,11 +66,19 @@ struct ShapePaint {
     /// Outside the rectangle.
     float outlineWidth = 0;
     Color outlineColor = Color::Clear();
-    /// The band that shows along the bottom of a box or an ellipse when its face is raised by so much.
+    /// The band that shows along the bottom of a box when its face is raised by so much.
     float lipHeight = 0;
     Color lipColor = Color::Clear();
     /// The width over which the outer edge fades.
     float softness = 0;
+};
+
+/// A band of light over what an object paints.
+struct ShineBand {
+    Vec2 center{0};
+    /// Points across the band; its length is one over half the band's width.
+    Vec2 across{0};
+    float strength = 0;
 };
 
 } // namespace topsix

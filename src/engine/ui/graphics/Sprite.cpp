@@ -1,0 +1,53 @@
+#include "engine/ui/graphics/Sprite.h"
+
+#include "engine/assets/Node.h"
+#include "engine/core/Application.h"
+#include "engine/render/Texture.h"
+#include "platform/Picture.h"
+
+#include <cmath>
+
+namespace topsix {
+namespace {
+
+constexpr float smallest = 16, largest = 2048;
+/// Finer steps blur less, and cost more room while a sprite grows through them.
+constexpr float sizesPerDoubling = 3;
+
+} // namespace
+
+Ref<Sprite> Sprite::LoadFile(const std::string& path) {
+    const std::string file = path + ".svg";
+    std::optional<std::string> svg = App().Host().AssetFiles().Read(file);
+    if (!svg)
+        throw DataError("there is no picture " + file);
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->svg = std::move(*svg);
+    try {
+        const platform::Picture picture = platform::Picture::FromSvg(sprite->svg);
+        sprite->size = Vec2(picture.width, picture.height);
+    } catch (const std::runtime_error& error) {
+        throw DataError(file + ": " + error.what());
+    }
+    return sprite;
+}
+
+Ref<Sprite> Sprite::Of(Ref<Texture> texture) {
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->size = texture->Size();
+    sprite->regions[0] = {std::move(texture)};
+    return sprite;
+}
+
+const TextureRegion& Sprite::RegionFor(float pixels) {
+    if (svg.empty())
+        return regions[0];
+    const float step = std::ceil(std::log2(Clamp(pixels, smallest, largest)) * sizesPerDoubling - 0.01f);
+    const int side = RoundToInt(std::exp2(step / sizesPerDoubling));
+    TextureRegion& region = regions[side];
+    if (!region.texture)
+        region = PerRun<SpriteAtlas>().Add(platform::Picture::FromSvg(svg, side, side));
+    return region;
+}
+
+} // namespace topsix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/ui/graphics/SpriteAtlas.h"
+
+#include <map>
+
+namespace topsix {
+
+/// A picture for an `Image`. In an asset: the path of an SVG file, such as `icons/coin`. It is drawn anew for each
+/// size at which it is shown, so that it is crisp at all of them.
+class Sprite : public Asset {
+public:
+    static Ref<Sprite> LoadFile(const std::string& path);
+    /// The whole of a texture, such as a portrait that a camera draws.
+    static Ref<Sprite> Of(Ref<Texture> texture);
+
+    /// Its own size, in UI units.
+    Vec2 Size() const { return size; }
+    /// Where to find it with at least so many pixels along its longer side.
+    const TextureRegion& RegionFor(float pixels);
+
+private:
+    Vec2 size{1};
+    std::string svg;
+    /// By the length of the longer side. A sprite without an SVG has one for all sizes.
+    std::map<int, TextureRegion> regions;
+
+    REFLECT(Sprite, Asset)
+};
+
+} // namespace topsix
