@@ -64,7 +64,7 @@ void AnimatorController::Link(States& layer) {
             state.offset.Expected("the name of one of the controller's floats");
         // A trigger may play a state again; a condition that stays true would start it over in every frame.
         for (const AnimatorState::Transition& transition : fromAnywhere)
-            if (transition.targets.front() != &state || transition.condition.HasTrigger())
+            if (!state.final && (transition.targets.front() != &state || transition.condition.HasTrigger()))
                 state.transitions.push_back(transition);
         LinkExits(state, layer);
     }

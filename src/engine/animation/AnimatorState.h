@@ -29,6 +29,8 @@ struct AnimatorState {
     Node to;
     /// The state that follows the clip's end, or a list to draw one from.
     Node then;
+    /// Whether the other states' `on` cannot lead out of it.
+    bool final = false;
     std::vector<Ref<StateBehaviour>> behaviours;
 
     // Worked out by the controller.
@@ -39,7 +41,7 @@ struct AnimatorState {
 
     void Check(const Checker& check) const;
 
-    REFLECT(AnimatorState, void, FIELDS(clip, speed, fade, scatter, offset, on, to, then, behaviours))
+    REFLECT(AnimatorState, void, FIELDS(clip, speed, fade, scatter, offset, on, to, then, final, behaviours))
 };
 
 } // namespace topsix

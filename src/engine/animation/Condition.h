@@ -25,7 +25,6 @@ public:
     bool HasTrigger() const;
     /// Clears the triggers that it asks for.
     void Consume(std::span<float> values) const;
-    const std::vector<Term>& Terms() const { return terms; }
 
 private:
     std::vector<Term> terms;
