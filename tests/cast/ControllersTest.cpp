@@ -77,7 +77,8 @@ TEST_F(ControllersTest, FollowTheGamesCues) {
 }
 
 TEST_F(ControllersTest, EveryStateCanBeReachedAndNoneEndsInAStandstillByMistake) {
-    for (const char* name : {"match", "home", "tournament", "face_off", "popup", "showcase", "daily_challenge", "spectator"}) {
+    for (const char* name :
+         {"match", "home", "tournament", "face_off", "popup", "showcase", "daily_challenge", "spectator"}) {
         const auto controller = Assets::Load<AnimatorController>(std::string("animations/") + name);
         std::vector<const AnimatorState*> reached{controller->Starts().front()};
         for (std::size_t next = 0; next < reached.size(); ++next)
@@ -89,7 +90,9 @@ TEST_F(ControllersTest, EveryStateCanBeReachedAndNoneEndsInAStandstillByMistake)
 
         const std::vector<float> untouched(controller->Parameters().size());
         for (const AnimatorState* state : reached) {
-            const auto leavesAtEnd = [&](const auto& transition) { return transition.condition.Holds(untouched, true); };
+            const auto leavesAtEnd = [&](const auto& transition) {
+                return transition.condition.Holds(untouched, true);
+            };
             EXPECT_TRUE(state->clip->loopFrom || state->final || std::ranges::any_of(state->transitions, leavesAtEnd))
                 << name << ": " << state->name;
         }
@@ -107,7 +110,8 @@ TEST_F(ControllersTest, EveryClipFitsTheRigAndLoopsWithoutAJump) {
             const Channel::Values before = clip->Sample(track, seam - 1e-5f), after = clip->Sample(track, seam + 1e-5f);
             for (int channel = 0; channel < Channel::count; ++channel) {
                 const bool isAngle = channel >= Channel::pitch && channel <= Channel::roll;
-                EXPECT_NEAR(DeltaAngle(before[channel], after[channel]), 0, isAngle ? 0.1f : 0.001f) << path << ": " << track.name;
+                EXPECT_NEAR(DeltaAngle(before[channel], after[channel]), 0, isAngle ? 0.1f : 0.001f)
+                    << path << ": " << track.name;
             }
         }
     }

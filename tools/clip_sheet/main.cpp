@@ -37,7 +37,7 @@ children:
 struct Options {
     std::string file;
     std::vector<std::string> clips;
-    std::string costume = "cast/costumes/plain";
+    std::vector<std::string> costumes{"cast/costumes/plain"};
     int frames = 8;
     int columns = 1;
     int height = 240;
@@ -72,8 +72,9 @@ private:
         const std::string path = fmt::format("{}/{}", clipFolder, options.clips[strip]);
         const float time = Assets::Load<AnimationClip>(path)->Length() * (frame + 0.75f) / options.frames;
         const std::string caption = frame == 0 ? options.clips[strip] : fmt::format("{:.2f}", time);
+        const std::string& costume = options.costumes[strip % options.costumes.size()];
         const bool shaded = (strip / options.columns + strip % options.columns) % 2;
-        SceneObject* scene = run.Build(fmt::format(stage, path, caption, options.costume, tints[strip % std::size(tints)],
+        SceneObject* scene = run.Build(fmt::format(stage, path, caption, costume, tints[strip % std::size(tints)],
                                                    shaded ? "floor" : "cream", options.turn));
         scene->GetComponentInChildren<Animator>()->speed = time * HeadlessRun::framesPerSecond;
         run.Frames();
@@ -102,7 +103,7 @@ int main(int argumentCount, char** arguments) {
     CLI::App line("Draws film strips of the cast's clips.");
     line.add_option("file", options.file, "The PNG to write")->required();
     line.add_option("clips", options.clips, "Names in assets/animations/clips; without any, all");
-    line.add_option("--costume", options.costume, "The mesh to wear");
+    line.add_option("--costumes", options.costumes, "Meshes that the strips wear in turn");
     line.add_option("--frames", options.frames, "Pictures in a strip")->check(CLI::PositiveNumber);
     line.add_option("--columns", options.columns, "Strips side by side")->check(CLI::PositiveNumber);
     line.add_option("--height", options.height, "Of a picture, in pixels")->check(CLI::Range(32, 2048));
@@ -110,7 +111,8 @@ int main(int argumentCount, char** arguments) {
     CLI11_PARSE(line, argumentCount, arguments);
     try {
         const std::filesystem::path file = std::filesystem::absolute(options.file);
-        topsix::platform::Files(file.parent_path()).Replace(file.filename().string(), topsix::Sheet(options).Draw().ToPng());
+        topsix::platform::Files(file.parent_path())
+            .Replace(file.filename().string(), topsix::Sheet(options).Draw().ToPng());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "clip_sheet: {}\n", error.what());
