@@ -5,6 +5,7 @@
 #include "framework/core/events/UpdateEvent.h"
 #include "framework/core/time/SmartTime.h"
 #include "framework/core/version/AppVersion.h"
+#include "framework/ui/safe_area/SafeAreaManager.h"
 
 namespace topsix {
 namespace {
@@ -15,6 +16,7 @@ void LoadAssetSingletons() {}
 /// The order counts: each may use those above it, and gets its frame calls after them.
 void CreateSingletons() {
     SmartTime::CreateInstance();
+    SafeAreaManager::CreateInstance();
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();

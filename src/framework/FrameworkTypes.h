@@ -7,5 +7,6 @@ void AddFrameworkTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddCoreTypes();
+void AddScreenTypes();
 
 } // namespace topsix

@@ -16,10 +16,14 @@ namespace {
 
 constexpr float defaultPatience = 120;
 
+bool IsReady(const SceneObject* screen) {
+    return screen && !IsInTransition(*screen) && IsInputFree();
+}
+
 void Until(Device& device, Arguments& arguments) {
     const std::string screen = arguments.Word();
     const float seconds = arguments.IsEmpty() ? defaultPatience : arguments.Seconds();
-    for (int frames = 0; !FindScreen(screen) || !IsInputFree(); ++frames) {
+    for (int frames = 0; !IsReady(FindScreen(screen)); ++frames) {
         if (frames >= seconds * HeadlessRun::framesPerSecond)
             Fail("after {} s {} {}", seconds, screen, FindScreen(screen) ? "still takes no input" : "is not shown");
         device.Frames();

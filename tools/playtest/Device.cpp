@@ -56,6 +56,8 @@ Device::Device(const Options& options, ErrorWatch& errors)
           host.locale = options.locale;
           if (options.size)
               host.display = DisplayOf(*options.size);
+          if (options.notch)
+              host.display.insets = {.bottom = host.display.height / 25, .top = host.display.height / 18};
       }) {
     for (const std::string& setting : options.settings)
         Apply(setting);

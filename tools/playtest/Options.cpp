@@ -19,6 +19,7 @@ void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--seed", options.seed, "Decides all that is random");
     commandLine.add_option("--locale", options.locale, "The device's locale, such as ko-KR");
     AddSizeOption(commandLine, options.size, "The screen's size in pixels (default: 540x1170)");
+    commandLine.add_flag("--notch", options.notch, "Gives the screen a notch and a home bar");
     commandLine.add_flag("--draw", options.draw, "Draws every frame, not only shots");
     commandLine.add_option("--set", options.settings, "Changes one value of an asset")
         ->type_name("ASSET.field=VALUE")

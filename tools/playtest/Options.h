@@ -17,6 +17,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::string locale = "en-US";
     std::optional<platform::Size> size;
+    /// Whether a notch and a home bar take from the safe area.
+    bool notch = false;
     bool draw = false;
     /// Each is ASSET.field=VALUE.
     std::vector<std::string> settings;
