@@ -7,6 +7,8 @@ struct TextCounters {
     long long shapings = 0;
     long long layouts = 0;
     long long glyphsRendered = 0;
+
+    bool operator==(const TextCounters&) const = default;
 };
 
 } // namespace topsix
