@@ -9,7 +9,15 @@ namespace topsix {
 namespace {
 
 /// In a shape that reaches 1 along each axis on which `size` is not 0.
-Vec3 PointIn(ParticleEmitter::Shape shape, Vec3 size, Random& random) {
+Vec3 PointIn(ParticleEmitter::Shape shape, Vec3 size, float phase, Random& random) {
+    for (int axis = 0; axis < 3 && shape == ParticleEmitter::Shape::Shell; ++axis) {
+        if (size[axis] == 0) {
+            Vec3 onRing(0);
+            onRing[(axis + 1) % 3] = std::cos(2 * pi * phase);
+            onRing[(axis + 2) % 3] = std::sin(2 * pi * phase);
+            return onRing;
+        }
+    }
     for (;;) {
         const Vec3 point =
             Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * glm::sign(size);
@@ -27,7 +35,7 @@ Vec3 DirectionWithin(Vec3 axis, float spread, Random& random) {
 } // namespace
 
 void ParticleEmitter::Launch(Particle& particle, Random& random) const {
-    const Vec3 point = PointIn(shape, size, random) * size / 2.f;
+    const Vec3 point = PointIn(shape, size, particle.phase, random) * size / 2.f;
     particle.position = offset + point;
     particle.velocity = DirectionWithin(direction, spread, random);
     particle.velocity *= speed.Draw(random);

@@ -21,7 +21,7 @@ struct ParticleEmitter {
     /// On top of that, away from the middle of the shape.
     RandomSpan outwardSpeed;
 
-    /// Sets its position and velocity.
+    /// Sets its position and velocity. On a ring, its phase says where.
     void Launch(Particle& particle, Random& random) const;
 
     void Check(const Checker& check) const;

@@ -17,6 +17,8 @@ namespace {
 struct ParticleRandom : Random {};
 
 constexpr float prewarmStep = 1.f / 15;
+/// Steps of this share spread any number of particles evenly, so that no burst is lopsided.
+constexpr float goldenTurn = 0.618034f;
 
 template <class T>
 void EnsureComponent(SceneObject& object) {
@@ -157,15 +159,15 @@ void ParticleSystem::Spawn(int count, float age, Vec3 origin, Color tint) {
         tint = tint * system->startColor;
     Random& random = PerRun<ParticleRandom>();
     const std::size_t first = particles.size();
-    for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
+    for (float phase = random.Value(); count > 0 && std::ssize(particles) < maxParticles; --count) {
         Particle& particle = particles.emplace_back();
+        particle.phase = phase = Repeat(phase + goldenTurn, 1);
         emitter.Launch(particle, random);
         look.Dress(particle, random);
         particle.position += origin;
         particle.velocity *= startSpeedMultiplier;
         particle.color = particle.color * tint;
         particle.lifetime = lifetime.Draw(random);
-        particle.phase = random.Value();
     }
     motion.Advance(std::span(particles).subspan(first), age, Down());
 }

@@ -1,6 +1,8 @@
 #include "engine/text/Label.h"
 
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextCounters.h"
+#include "engine/text/Typeface.h"
 #include "support/DrawingTest.h"
 
 namespace topsix {
@@ -41,8 +43,13 @@ TEST_F(LabelDrawingTest, CapitalsAreCentredInsideTheirOutlineAndAboveTheirShadow
     EXPECT_EQ(PerRun<TextCounters>(), before);
 }
 
-TEST_F(LabelDrawingTest, NoOutlineCoversANeighboursFace) {
-    Label* label = Show("text: 'سلام rn각', size: 110, color: '#F00', material: fonts/outlined");
+TEST_F(LabelDrawingTest, NoOutlineCoversANeighboursFaceEvenAcrossAtlasPages) {
+    Label* label = Show("text: 'سلام r', size: 110, color: '#F00', material: fonts/outlined");
+    Shoot();
+    GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+    for (int glyph = 2000; atlas.PageCount() < 2; ++glyph)
+        atlas.Get({glyph, Typeface::Find("NanumGothic", "Bold"), 2, 0});
+    label->SetText("سلام rn각");
     const platform::Picture outlined = Shoot();
     label->material = nullptr;
     Shoot();

@@ -83,25 +83,29 @@ void BatchPainter::Shape(const ShapePaint& shape) {
 }
 
 void BatchPainter::Glyphs(std::span<const GlyphQuad> glyphs, const GlyphPaint& paint) {
-    const float outlined = paint.thickening + paint.outlineWidth;
     if (paint.shadowColor.a > 0 && paint.shadowOffset != Vec2(0))
-        AddGlyphs(glyphs, paint, paint.shadowOffset, outlined, &paint.shadowColor);
+        AddGlyphs(glyphs, paint, paint.shadowOffset, paint.outlineWidth, &paint.shadowColor);
     if (paint.outlineColor.a > 0 && paint.outlineWidth > 0)
-        AddGlyphs(glyphs, paint, Vec2(0), outlined, &paint.outlineColor);
-    AddGlyphs(glyphs, paint, Vec2(0), paint.thickening, nullptr);
+        AddGlyphs(glyphs, paint, Vec2(0), paint.outlineWidth, &paint.outlineColor);
+    AddGlyphs(glyphs, paint, Vec2(0), 0, nullptr);
     EndStroke({UiFeature::glyph, nullptr, paint.atlas});
 }
 
 void BatchPainter::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphPaint& paint, Vec2 offset, float reach,
                              const Color* color) {
     // Tiny letters would fade out beyond the atlas's distances and show their quads, so their edge is steepened.
-    const float sharpness = std::max(scale, 0.5f / std::max(paint.spread - reach, 1e-3f));
+    // Huge ones would show the steps between the atlas's values, so theirs is spread over a few of those.
+    constexpr float steepest = 255 / 2.5f;
+    const float sharpness =
+        std::max(std::min(scale, steepest / (2 * paint.spread)), 0.5f / std::max(paint.spread - reach, 1e-3f));
     UiVertex vertex;
     vertex.style.x = UiVertex::Glyph;
     vertex.extent = Vec2(2 * paint.spread, reach) * sharpness;
     const float unusedMargin = std::max(paint.spread - reach - 1 / scale, 0.f);
     for (const GlyphQuad& glyph : glyphs) {
-        const Color tint = Premultiplied(color ? color->WithAlpha(color->a * glyph.color.a) : glyph.color);
+        // Outlines and shadows pile up where they overlap, so they fade faster than the faces.
+        const float fade = glyph.color.a * glyph.color.a * alpha;
+        const Color tint = Premultiplied(color ? color->WithAlpha(color->a * fade) : glyph.color);
         for (const Vec2 corner : QuadPaint::CornersOf(glyph.rect.Grown(-unusedMargin)))
             AddCorner(vertex, corner + offset, glyph.uv.PointAt((corner - glyph.rect.min) / glyph.rect.size), tint);
     }

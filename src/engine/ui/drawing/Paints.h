@@ -34,14 +34,12 @@ struct GlyphQuad {
 };
 
 /// How a run of letters is drawn from a gray atlas of signed distances, in which 0.5 is the edge and more is inside.
-/// Lengths are in the graphic's units. Thickening and outline together must stay below `spread`.
+/// Lengths are in the graphic's units. The outline must stay below `spread`.
 struct GlyphPaint {
     const Texture* atlas = nullptr;
     /// How far from the edge the atlas reaches 0.
     float spread = 1;
-    /// Moves the edge outward.
-    float thickening = 0;
-    /// Beyond the thickened edge. Outline and shadow fade with each letter's alpha.
+    /// Beyond the edge. Outline and shadow fade with each letter's alpha.
     float outlineWidth = 0;
     Color outlineColor = Color::Clear();
     /// A copy of the outlined letter, behind the whole run.
