@@ -5,13 +5,16 @@
 #include "framework/core/events/UpdateEvent.h"
 #include "framework/core/time/SmartTime.h"
 #include "framework/core/version/AppVersion.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/safe_area/SafeAreaManager.h"
 
 namespace topsix {
 namespace {
 
 /// One `T::LoadInstance()` for each `SingletonAsset`.
-void LoadAssetSingletons() {}
+void LoadAssetSingletons() {
+    Localization::LoadInstance();
+}
 
 /// The order counts: each may use those above it, and gets its frame calls after them.
 void CreateSingletons() {

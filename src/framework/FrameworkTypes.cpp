@@ -4,6 +4,7 @@ namespace topsix {
 
 void AddFrameworkTypes() {
     AddCoreTypes();
+    AddLocalizationTypes();
     AddScreenTypes();
 }
 

@@ -7,6 +7,7 @@ void AddFrameworkTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddCoreTypes();
+void AddLocalizationTypes();
 void AddScreenTypes();
 
 } // namespace topsix

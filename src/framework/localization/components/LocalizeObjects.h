@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Checker.h"
+#include "framework/localization/components/Localize.h"
+
+/// The components that localize something other than a text.
+namespace topsix {
+
+class ElementBool;
+class ElementFloat;
+class ElementSprite;
+class Image;
+class VerticalLayoutGroup;
+
+class LocalizeImage : public Localize {
+public:
+    Handle<Image> image;
+    Ref<ElementSprite> elementSprite;
+
+    void OnLocaleChanged(int localeIndex) override;
+    void OnFieldsSet() override;
+
+    void Check(const Checker& check) const { check.Required(elementSprite); }
+    REFLECT(LocalizeImage, Localize, FIELDS(image, elementSprite))
+};
+
+class LocalizeEnableObject : public Localize {
+public:
+    Ref<ElementBool> elementBool;
+    std::vector<Handle<SceneObject>> sceneObjects;
+
+    void OnLocaleChanged(int localeIndex) override;
+
+    void Check(const Checker& check) const { check.Required(elementBool); }
+    REFLECT(LocalizeEnableObject, Localize, FIELDS(elementBool, sceneObjects))
+};
+
+/// Mirrors a row: reverses the children that were there at its first frame.
+class LocalizeReverseChildOrder : public Localize {
+public:
+    Ref<ElementBool> elementBool;
+
+    void OnLocaleChanged(int localeIndex) override;
+
+    void Check(const Checker& check) const { check.Required(elementBool); }
+
+private:
+    void OnFirstFrame() override;
+
+    std::vector<Handle<SceneObject>> defaultChildOrder;
+
+    REFLECT(LocalizeReverseChildOrder, Localize, FIELDS(elementBool, defaultChildOrder))
+};
+
+class LocalizeVerticalLayoutGroupSpacing : public Localize {
+public:
+    Handle<VerticalLayoutGroup> layoutGroup;
+    Ref<ElementFloat> elementSpace;
+
+    void OnLocaleChanged(int localeIndex) override;
+    void OnFieldsSet() override;
+
+    void Check(const Checker& check) const { check.Required(elementSpace); }
+    REFLECT(LocalizeVerticalLayoutGroupSpacing, Localize, FIELDS(layoutGroup, elementSpace))
+};
+
+} // namespace topsix
