@@ -6,6 +6,7 @@ void AddFrameworkTypes() {
     AddCoreTypes();
     AddLocalizationTypes();
     AddScreenTypes();
+    AddWidgetTypes();
 }
 
 } // namespace topsix

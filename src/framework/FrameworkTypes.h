@@ -9,5 +9,6 @@ void AddFrameworkTypes();
 void AddCoreTypes();
 void AddLocalizationTypes();
 void AddScreenTypes();
+void AddWidgetTypes();
 
 } // namespace topsix
