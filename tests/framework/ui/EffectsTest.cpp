@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(EffectsTest, AButtonAnswersPointersOnlyWhileInteractable) {
-    ShowIt("Graphic, Button, ButtonDoAnimation: {button: ., canvasGroup: ., iconTransform: ., idleScaleEnabled: false}");
+    ShowIt(
+        "Graphic, Button, ButtonDoAnimation: {button: ., canvasGroup: ., iconTransform: ., idleScaleEnabled: false}");
     Touch(Phase::Down, middle);
     Wait(0.25f);
     EXPECT_NEAR(Scale(), 0.5f, 0.02f);

@@ -14,9 +14,9 @@ TEST_F(HapticsTest, EachKindFeelsDifferentAndObeysTheSwitch) {
     bool on = true;
     PerRun<VibrationSwitch>().isOn = [&] { return on; };
     std::set<decltype(host.rumbles)> patterns;
-    for (const auto kind : {&Manager::HapticSelection, &Manager::HapticSuccess, &Manager::HapticWarning,
-                            &Manager::HapticFailure, &Manager::HapticLightImpact, &Manager::HapticMediumImpact,
-                            &Manager::HapticHeavyImpact}) {
+    for (const auto kind :
+         {&Manager::HapticSelection, &Manager::HapticSuccess, &Manager::HapticWarning, &Manager::HapticFailure,
+          &Manager::HapticLightImpact, &Manager::HapticMediumImpact, &Manager::HapticHeavyImpact}) {
         for (const bool wanted : {false, true}) {
             on = wanted;
             (*Manager::Instance().*kind)();

@@ -1,6 +1,6 @@
+#include "framework/ui/safe_area/SafeArea.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/ui/safe_area/BannerState.h"
-#include "framework/ui/safe_area/SafeArea.h"
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "support/FrameworkTest.h"
 

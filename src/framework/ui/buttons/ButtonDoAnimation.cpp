@@ -1,9 +1,9 @@
 #include "framework/ui/buttons/ButtonDoAnimation.h"
 
 #include "engine/assets/Checker.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/scene/SceneObject.h"
 
 namespace topsix {
 

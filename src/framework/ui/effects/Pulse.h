@@ -23,7 +23,8 @@ private:
     /// Puts it out of step with its neighbours.
     bool randomStart = false;
 
-    REFLECT(Pulse, Component, FIELDS(frequency, fadeDelta, scaleDelta, rotationDelta, canvasGroup, transform, randomStart))
+    REFLECT(Pulse, Component,
+            FIELDS(frequency, fadeDelta, scaleDelta, rotationDelta, canvasGroup, transform, randomStart))
 };
 
 } // namespace topsix

@@ -25,7 +25,8 @@ private:
     int heightMaxValue = 0;
     int heightBuffer = 0;
 
-    REFLECT(MaxSize, LayoutComponent, FIELDS(widthMax, widthMaxValue, widthBuffer, heightMax, heightMaxValue, heightBuffer))
+    REFLECT(MaxSize, LayoutComponent,
+            FIELDS(widthMax, widthMaxValue, widthBuffer, heightMax, heightMaxValue, heightBuffer))
 };
 
 } // namespace topsix

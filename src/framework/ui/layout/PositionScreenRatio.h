@@ -5,7 +5,8 @@
 
 namespace topsix {
 
-/// Places its object in the world by the screen's shape: at `positionMin` on the narrowest, `positionMax` on the widest.
+/// Places its object in the world by the screen's shape: at `positionMin` on the narrowest, `positionMax` on the
+/// widest.
 class PositionScreenRatio : public Component {
 private:
     void OnEnable() override {

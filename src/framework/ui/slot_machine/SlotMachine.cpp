@@ -109,7 +109,8 @@ void SlotMachine::Check(const Checker& check) const {
 }
 
 int SlotMachine::IndexOf(const SlotMachineItem* sought) const {
-    return static_cast<int>(std::ranges::find(loadedItems, sought, &Handle<SlotMachineItem>::Get) - loadedItems.begin());
+    return static_cast<int>(std::ranges::find(loadedItems, sought, &Handle<SlotMachineItem>::Get) -
+                            loadedItems.begin());
 }
 
 SlotMachineItem* SlotMachine::ItemAfter(int places) const {

@@ -33,7 +33,8 @@ private:
     float progressionLastUpdate = 0;
     bool isProgressing = false;
 
-    REFLECT(LoadingBar, Component, FIELDS(progressionBar, progressionSmoothTime, progression, progressionTarget), METHODS(PlayProgression))
+    REFLECT(LoadingBar, Component, FIELDS(progressionBar, progressionSmoothTime, progression, progressionTarget),
+            METHODS(PlayProgression))
 };
 
 } // namespace topsix
