@@ -32,7 +32,7 @@ public:
     void Type(std::string_view text);
 
     platform::Picture Draw();
-    /// Ends the process with nothing saved, and no hook or destructor of the game run.
+    /// Ends the process without a pause or a quit: no hook or destructor of the game runs.
     [[noreturn]] void Kill();
 
 private:

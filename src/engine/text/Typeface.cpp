@@ -7,6 +7,7 @@
 #include <hb-ot.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace topsix {
@@ -68,6 +69,8 @@ const Typeface* Typeface::Find(const std::string& family, const std::string& sty
 }
 
 std::unique_ptr<Typeface> Typeface::Locate(const std::string& family, const std::string& style) {
+    // The first question loads fontconfig's configuration, which would count as a leak if it were not given back.
+    [[maybe_unused]] static const int releasedAtExit = std::atexit(FcFini);
     // Listing, unlike matching, never offers a substitute.
     const auto pattern = Owned(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_STYLE, FcTypeString,
                                               style.c_str(), nullptr),
