@@ -2,7 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/render/lighting/Light.h"
-#include "engine/render/lighting/Sky.h"
+#include "engine/render/portraits/Portrait.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -10,7 +10,7 @@
 namespace topsix {
 
 void AddRenderTypes() {
-    AddTypes<Mesh, Material, Sky, MeshRenderer, SkinnedMeshRenderer, Camera, Light>();
+    AddTypes<Mesh, Material, Sky, MeshRenderer, SkinnedMeshRenderer, Camera, Light, Portrait>();
 }
 
 } // namespace topsix

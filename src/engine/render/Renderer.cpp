@@ -18,6 +18,10 @@ struct UploadedTexture {
     unsigned lastWrite = 0;
 };
 
+struct LastShown {
+    long long frameNumber = -1;
+};
+
 } // namespace
 
 void Renderer::DrawToWindow(Int2 origin, Int2 size) {
@@ -34,6 +38,13 @@ platform::Picture Renderer::DrawToPicture() {
 
 const gl::Framebuffer& Renderer::DrawFrame() {
     counts = {};
+    PerRun<DrawSteps>().incomplete = false;
+    const gl::Framebuffer& frame = DrawOnce();
+    return PerRun<DrawSteps>().incomplete ? DrawOnce() : frame;
+}
+
+const gl::Framebuffer& Renderer::DrawOnce() {
+    ++frameNumber;
     screenUsed = false;
     std::erase_if(kept, [](const auto& entry) { return entry.second.owner.HasEnded(); });
 
@@ -65,8 +76,14 @@ gl::Framebuffer& Renderer::FramebufferOf(const RenderTexture& texture) {
     return KeptFor<gl::Framebuffer>(&texture, texture.Size(), texture.Samples());
 }
 
+bool Renderer::IsShown(const RenderTexture& texture) {
+    return KeptFor<LastShown>(&texture).frameNumber >= frameNumber - 1;
+}
+
 void Renderer::Bind(const Texture& texture, int unit) {
     if (const auto* drawn = dynamic_cast<const RenderTexture*>(&texture)) {
+        PerRun<DrawSteps>().incomplete |= !IsShown(*drawn);
+        KeptFor<LastShown>(drawn).frameNumber = frameNumber;
         const auto* framebuffer = static_cast<gl::Framebuffer*>(Slot(drawn, typeid(gl::Framebuffer)).get());
         // Making its framebuffer now would take the drawing away from the one in use.
         if (!framebuffer)

@@ -17,6 +17,8 @@ struct DrawSteps {
     /// Draws into `Renderer::Screen`, clearing it first, and into render textures. When nobody asks for the screen,
     /// the canvases lie on black.
     Callback<Renderer&> cameras;
+    /// Set on finding that a picture is wanted which the cameras have not drawn. The frame is then drawn once more.
+    bool incomplete = false;
 };
 
 /// Draws the run as it stands, at the size of its display: first the cameras, then the screen canvases.
@@ -44,6 +46,8 @@ public:
     gl::Framebuffer& Screen();
     /// Whoever draws into it resolves it.
     gl::Framebuffer& FramebufferOf(const RenderTexture& texture);
+    /// Whether the last frame or this one has shown it, so that it is worth drawing into.
+    bool IsShown(const RenderTexture& texture);
     /// Uploads what has changed. Bind unit 0 last, since uploading goes through it.
     void Bind(const Texture& texture, int unit);
     /// Draws triangles with the program in use, and counts them.
@@ -72,10 +76,12 @@ private:
 
     std::shared_ptr<void>& Slot(const Tracked* owner, std::type_index type);
     const gl::Framebuffer& DrawFrame();
+    const gl::Framebuffer& DrawOnce();
     gl::Framebuffer& AtDisplaySize(std::unique_ptr<gl::Framebuffer>& framebuffer, int samples);
 
     int samples;
     Counts counts;
+    long long frameNumber = 0;
     /// The second serves frames without a camera, which have nothing to resolve.
     std::unique_ptr<gl::Framebuffer> screen, plainScreen;
     bool screenUsed = false;

@@ -1,11 +1,11 @@
 #include "engine/assets/Assets.h"
-#include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/CameraView.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/QuadBatch.h"
 #include "engine/render/scene/RenderScene.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "support/DrawingTest.h"
 
 namespace topsix {
@@ -163,6 +163,68 @@ TEST_F(SceneDrawingTest, ACrowdedPictureGivesUpDetailToStayInBudget) {
     Shoot();
     EXPECT_LE(renderer.GetCounts().triangles, 100'000);
     EXPECT_GT(renderer.GetCounts().triangles, 50'000);
+}
+
+TEST_F(SceneDrawingTest, ACanvasInTheWorldIsHiddenByWhatStandsBeforeIt) {
+    SceneObject* label = Build("{rect: {size: [6, 2]}, components: [Canvas: {mode: World}, Image: {color: '#F00'}]}");
+    Show("{quad: 1, unlit: 1}", "color: '#00F'", {0, 0, -1});
+    Show("{quad: 10, unlit: 1}", "color: '#0F0'", {0, 0, 1});
+    Shoot();
+    EXPECT_TRUE(Shows(100, 100, blue));
+    EXPECT_TRUE(Shows(120, 100, red));
+    label->layer = 4;
+    camera->cullingMask = LayerMask::Only(0);
+    Shoot();
+    EXPECT_TRUE(Shows(120, 100, green));
+}
+
+TEST_F(SceneDrawingTest, ASecondCameraDrawsOnlyWhileAnImageShowsIt) {
+    camera->backgroundColor = blue;
+    Camera& second = *camera->GetObject()->Copy()->GetComponent<Camera>();
+    camera->cullingMask = {};
+    second.backgroundColor = Color::Clear();
+    second.targetTexture = std::make_shared<RenderTexture>(Int2(50, 100));
+    int renders = 0;
+    second.onBeforeRender.Add({this, [&] { ++renders; }});
+    Show("{quad: 4, unlit: 1}", "color: '#F00'", {0, 5, 0});
+    Shoot();
+    EXPECT_EQ(renders, 0);
+
+    SceneObject* canvas = Build("{rect: {}, components: [Canvas, RawImage]}");
+    canvas->GetComponent<RawImage>()->texture = second.targetTexture;
+    Shoot();
+    EXPECT_TRUE(Shows(130, 150, red));
+    EXPECT_TRUE(Shows(100, 50, blue));
+    Shoot();
+    EXPECT_EQ(renders, 2);
+
+    canvas->SetActive(false);
+    Shoot();
+    renders = 0;
+    Shoot();
+    EXPECT_EQ(renders, 0);
+}
+
+TEST_F(SceneDrawingTest, APortraitIsDrawnOnceAndApartFromTheScene) {
+    Show("{quad: 40, unlit: 1}", "color: '#00F'");
+    Build(R"(
+        rect: {}
+        components:
+          - Canvas
+          - Image:
+              sprite:
+                type: Portrait
+                subject:
+                  components: [MeshRenderer: {mesh: {parts: [{quad: 4, at: [0, 5, 0], unlit: 1}]}, color: "#F00 alpha .5"}]
+                  children: [{position: [0, 0, -10], components: [Camera: {fieldOfView: 90}]}]
+    )");
+    for (const int calls : {5, 2}) {
+        Shoot();
+        EXPECT_TRUE(Shows(100, 150, {0.5f, 0, 0.5f}));
+        EXPECT_TRUE(Shows(100, 50, blue));
+        EXPECT_EQ(renderer.GetCounts().drawCalls, calls);
+    }
+    EXPECT_EQ(Camera::Main(), camera);
 }
 
 TEST_F(SceneDrawingTest, AMirroredObjectStillShowsItsOutside) {

@@ -112,7 +112,9 @@ private:
 
     Shape Ellipsoid(Vec3 radii, bool half) const {
         const float widest = std::max(radii.x, radii.z);
-        const int steps = QuarterSteps(std::sqrt(widest * radii.y));
+        // One step makes a double cone, which only the smallest shapes can pass for.
+        const int fewestSteps = widest * pixelsPerUnit > 3 ? 2 : 1;
+        const int steps = std::max(QuarterSteps(std::sqrt(widest * radii.y)), fewestSteps);
         Profile profile;
         AddArc(profile, Vec2(0), 1, half ? 0 : -90, 90, half ? steps : 2 * steps);
         // An even count keeps the shape symmetric in x.

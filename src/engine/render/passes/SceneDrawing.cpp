@@ -2,8 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Guarded.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/render/passes/CameraPass.h"
+#include "engine/render/portraits/Portrait.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/RenderScene.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -29,9 +31,13 @@ void DrawThrough(Renderer& renderer, const Camera& camera) {
 } // namespace
 
 void DrawScene(Renderer& renderer) {
+    for (Portrait* portrait : std::exchange(PerRun<RenderScene>().wantedPortraits, {}))
+        if (portrait)
+            Guarded([&] { portrait->Draw(renderer); });
+
     std::vector<const Camera*> cameras;
     for (const Camera* camera : PerRun<RenderScene>().cameras)
-        if (camera->targetTexture)
+        if (camera->targetTexture && renderer.IsShown(*camera->targetTexture))
             cameras.push_back(camera);
     if (const Camera* main = Camera::Main())
         cameras.push_back(main);

@@ -9,6 +9,7 @@ namespace topsix {
 class Camera;
 class Light;
 class MeshRenderer;
+class Portrait;
 struct CameraView;
 struct QuadBatch;
 
@@ -25,6 +26,7 @@ struct RenderScene {
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<MeshRenderer*> renderers;
+    std::vector<Handle<Portrait>> wantedPortraits;
 };
 
 } // namespace topsix

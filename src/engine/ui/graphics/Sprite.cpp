@@ -40,14 +40,18 @@ Ref<Sprite> Sprite::Of(Ref<Texture> texture) {
 }
 
 const TextureRegion& Sprite::RegionFor(float pixels) {
-    if (svg.empty())
+    if (regions.contains(0))
         return regions[0];
     const float step = std::ceil(std::log2(Clamp(pixels, smallest, largest)) * sizesPerDoubling - 0.01f);
     const int side = RoundToInt(std::exp2(step / sizesPerDoubling));
     TextureRegion& region = regions[side];
     if (!region.texture)
-        region = PerRun<SpriteAtlas>().Add(platform::Picture::FromSvg(svg, side, side));
+        region = PerRun<SpriteAtlas>().Add(PictureFor(side));
     return region;
+}
+
+platform::Picture Sprite::PictureFor(int side) const {
+    return platform::Picture::FromSvg(svg, side, side);
 }
 
 } // namespace topsix

@@ -12,18 +12,23 @@ namespace topsix {
 class Sprite : public Asset {
 public:
     static Ref<Sprite> LoadFile(const std::string& path);
-    /// The whole of a texture, such as a portrait that a camera draws.
+    /// The whole of a texture, such as one that a camera draws into.
     static Ref<Sprite> Of(Ref<Texture> texture);
 
     /// Its own size, in UI units.
     Vec2 Size() const { return size; }
     /// Where to find it with at least so many pixels along its longer side.
-    const TextureRegion& RegionFor(float pixels);
+    virtual const TextureRegion& RegionFor(float pixels);
+
+protected:
+    /// The picture with so many pixels along its longer side.
+    virtual platform::Picture PictureFor(int side) const;
+
+    Vec2 size{1};
 
 private:
-    Vec2 size{1};
     std::string svg;
-    /// By the length of the longer side. A sprite without an SVG has one for all sizes.
+    /// By the length of the longer side. A sprite of a texture has one for all sizes, at 0.
     std::map<int, TextureRegion> regions;
 
     REFLECT(Sprite, Asset)
