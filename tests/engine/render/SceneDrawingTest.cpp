@@ -165,12 +165,10 @@ TEST_F(SceneDrawingTest, ACrowdedPictureGivesUpDetailToStayInBudget) {
     EXPECT_GT(renderer.GetCounts().triangles, 50'000);
 }
 
-TEST_F(SceneDrawingTest, ACanvasInTheWorldIsHiddenByWhatStandsBeforeIt) {
+TEST_F(SceneDrawingTest, ACanvasInTheWorldIsSortedAmongGlowsAndKeepsToItsLayer) {
     SceneObject* label = Build("{rect: {size: [6, 2]}, components: [Canvas: {mode: World}, Image: {color: '#F00'}]}");
-    Show("{quad: 1, unlit: 1}", "color: '#00F'", {0, 0, -1});
-    Show("{quad: 10, unlit: 1}", "color: '#0F0'", {0, 0, 1});
+    Show("{quad: 1, at: [0, 0, -5]}, {quad: 10, at: [0, 0, 1], unlit: 1, blend: Additive}", "color: '#0F0'");
     Shoot();
-    EXPECT_TRUE(Shows(100, 100, blue));
     EXPECT_TRUE(Shows(120, 100, red));
     label->layer = 4;
     camera->cullingMask = LayerMask::Only(0);

@@ -1,6 +1,5 @@
 #include "engine/render/mesh/MeshGeometry.h"
 
-#include "engine/render/mesh/Bounds.h"
 #include "engine/render/mesh/Shape.h"
 
 #include <algorithm>
@@ -105,7 +104,9 @@ MeshGeometry::MeshGeometry(const std::vector<PlacedShape>& shapes, int boneCount
     for (auto& [kind, slots] : byKind) {
         for (const std::vector<std::uint32_t>& indices : slots)
             triangleCount += std::ssize(indices) / 3;
-        sections.push_back({kind, std::move(slots)});
+        MeshSection& section = sections.emplace_back(MeshSection{kind, std::move(slots)});
+        for (const std::uint32_t index : section.indices[0])
+            section.bounds.Add(vertices[index].position);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh/Bounds.h"
 #include "engine/render/mesh/PlacedShape.h"
 
 #include <array>
@@ -41,6 +42,8 @@ struct MeshSection {
     Kind kind;
     /// By slot, three to a triangle, such that `cross(b - a, c - a)` points outward.
     std::vector<std::vector<std::uint32_t>> indices;
+    /// Around those that follow no bone.
+    Bounds bounds;
 };
 
 /// A mesh at one level of detail.

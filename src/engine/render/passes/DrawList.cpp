@@ -27,7 +27,16 @@ Blend BlendOf(const MeshSection& section, const Material& material, Color color)
     return blend == Blend::Opaque && color.a < 1 ? Blend::Transparent : blend;
 }
 
-void AddSections(const SeenMesh& seen, std::vector<Entry>& opaque, std::vector<Entry>& transparent) {
+/// The glass and glows of a large set may lie far from its middle.
+float SortingDepth(const SeenMesh& seen, const MeshSection& section, const CameraView& view) {
+    if (section.kind.shadow)
+        return infinity;
+    return section.bounds.IsEmpty() ? seen.depth
+                                    : view.Depth(seen.renderer->GetObject()->TransformPoint(section.bounds.Center()));
+}
+
+void AddSections(const SeenMesh& seen, const CameraView& view, std::vector<Entry>& opaque,
+                 std::vector<Entry>& transparent) {
     const MeshRenderer& renderer = *seen.renderer;
     const std::vector<MeshSection>& sections = renderer.mesh->Geometry(seen.level).sections;
     for (int index = 0; index < std::ssize(sections); ++index) {
@@ -44,7 +53,7 @@ void AddSections(const SeenMesh& seen, std::vector<Entry>& opaque, std::vector<E
         if (blend == Blend::Opaque)
             opaque.push_back({!section.kind.shiny, seen.depth + seen.radius, std::move(batch)});
         else
-            transparent.push_back({material.order, section.kind.shadow ? -infinity : -seen.depth, std::move(batch)});
+            transparent.push_back({material.order, -SortingDepth(seen, section, view), std::move(batch)});
     }
 }
 
@@ -103,7 +112,7 @@ void WriteRecords(MeshBatch& batch, std::vector<Vec4>& records) {
 DrawList::DrawList(const CameraView& view, const SceneContent& content) {
     std::vector<Entry> solid, seeThrough;
     for (const SeenMesh& seen : FindSeenMeshes(view, content.renderers))
-        AddSections(seen, solid, seeThrough);
+        AddSections(seen, view, solid, seeThrough);
     AddOthers(content, view, seeThrough);
     Sort(solid);
     Sort(seeThrough);
