@@ -7,6 +7,9 @@ void AddEngineTypes() {
     AddParticleTypes();
     AddRenderTypes();
     AddSceneTypes();
+    AddPhysicsTypes();
+    AddNavigationTypes();
+    AddCamerasTypes();
     AddUiTypes();
     AddTextTypes();
     AddAnimationTypes();

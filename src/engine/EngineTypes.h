@@ -11,6 +11,9 @@ void AddParticleTypes();
 void AddRenderTypes();
 void AddAnimationTypes();
 void AddSceneTypes();
+void AddPhysicsTypes();
+void AddNavigationTypes();
+void AddCamerasTypes();
 void AddUiTypes();
 void AddTextTypes();
 

@@ -9,6 +9,9 @@ namespace topsix {
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
 REFLECT_ENUM(AmbientMode, Skybox, Trilight, Flat, Custom)
 
+enum class ReflectionMode { Skybox, Custom };
+REFLECT_ENUM(ReflectionMode, Skybox, Custom)
+
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 REFLECT_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 
@@ -27,6 +30,11 @@ struct RenderSettings {
     /// All that surfaces reflect of their surroundings is a rim of this colour and strength.
     Color reflectionColor{0.75f, 0.95f, 1};
     float reflectionIntensity = 1;
+    /// Presets carry these four, but they change nothing in the picture.
+    ReflectionMode defaultReflectionMode = ReflectionMode::Skybox;
+    Ref<Sky> customReflection;
+    int defaultReflectionResolution = 128;
+    int reflectionBounces = 1;
 
     bool fog = false;
     Color fogColor{0.15f, 0.06f, 0.31f};
@@ -43,7 +51,8 @@ struct RenderSettings {
     }
     REFLECT(RenderSettings, void,
             FIELDS(skyboxMaterial, ambientMode, ambientSkyColor, ambientEquatorColor, ambientGroundColor,
-                   ambientIntensity, reflectionColor, reflectionIntensity, fog, fogColor, fogMode, fogStartDistance,
+                   ambientIntensity, reflectionColor, reflectionIntensity, defaultReflectionMode, customReflection,
+                   defaultReflectionResolution, reflectionBounces, fog, fogColor, fogMode, fogStartDistance,
                    fogEndDistance, fogDensity))
 };
 
