@@ -7,6 +7,8 @@ void AddFrameworkTypes() {
     AddLocalizationTypes();
     AddScreenTypes();
     AddWidgetTypes();
+    AddManagedCameraTypes();
+    AddRenderingTypes();
 }
 
 } // namespace topsix

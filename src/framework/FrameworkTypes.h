@@ -10,5 +10,7 @@ void AddCoreTypes();
 void AddLocalizationTypes();
 void AddScreenTypes();
 void AddWidgetTypes();
+void AddManagedCameraTypes();
+void AddRenderingTypes();
 
 } // namespace topsix
