@@ -67,5 +67,13 @@ void DrawTheKit(benchmark::State& state) {
 }
 BENCHMARK(DrawTheKit)->Apply(AsFrameTimes);
 
+void DrawTheKitOverTheStudio(benchmark::State& state) {
+    HeadlessRun run;
+    Scenes::LoadNow("Kit", Scenes::Mode::Replace).Roots().front()->Find("Backdrop")->SetActive(false);
+    run.Build("use: sample_set/crowded_studio");
+    DrawFrames(state, run);
+}
+BENCHMARK(DrawTheKitOverTheStudio)->Apply(AsFrameTimes);
+
 } // namespace
 } // namespace topsix

@@ -68,6 +68,19 @@ TEST_F(UiDrawingTest, AShapeHasGradientOutlineLipAndShadow) {
            {{50, 77, black}, {50, 72, green}, {50, 50, red}, {50, 35, {0.5f, 0, 0}}, {50, 27, green}, {50, 17, blue}});
 }
 
+TEST_F(UiDrawingTest, RaysAlternateWithGapsAndFadeOutward) {
+    Show("{components: [Rays: {count: 6, speed: 0}]}");
+    Expect({{53, 62, {0.72f, 0.72f, 0.72f}}, {59, 85, {0.24f, 0.24f, 0.24f}}, {46, 62, black}, {65, 65, black}});
+}
+
+TEST_F(UiDrawingTest, FadingTextIsNotDarkenedByItsOwnOutline) {
+    Show(R"({components: [Image]},
+            {components: [CanvasGroup: {alpha: 0.5}, Label: {text: I, size: 80, material: fonts/outlined}]})");
+    Shoot();
+    EXPECT_GT(PixelAt(50, 50).g, 0.85f);
+    EXPECT_LT(PixelAt(38, 50).g, 0.85f);
+}
+
 TEST_F(UiDrawingTest, ImagesAreTintedFittedFilledAndOutlined) {
     Expect("{components: [Image: {color: '#F00', fill: Downward, fillAmount: 0.25}]}",
            {{50, 76, red}, {50, 73, black}});
@@ -94,7 +107,7 @@ TEST_F(UiDrawingTest, ASpriteIsUprightAndCrispWhenEnlarged) {
                 testing::HasSubstr("icons/nothing.svg"));
 }
 
-TEST_F(UiDrawingTest, ARawImageFollowsItsTexture) {
+TEST_F(UiDrawingTest, ImagesFollowTheirTextures) {
     RawImage* image = Show("{components: [RawImage]}")->GetComponentInChildren<RawImage>();
     platform::Picture picture(1, 2);
     picture.pixels = {{255, 0, 0, 255}, {255, 255, 255, 128}};
@@ -111,6 +124,9 @@ TEST_F(UiDrawingTest, ARawImageFollowsItsTexture) {
     Expect({{50, 50, black}});
     renderer.FramebufferOf(*drawn).Clear(white.WithAlpha(0.5f));
     renderer.FramebufferOf(*drawn).Resolve();
+    Expect({{50, 50, gray}});
+
+    Show("{components: [Image]}")->GetComponentInChildren<Image>()->sprite = Sprite::Of(drawn);
     Expect({{50, 50, gray}});
 }
 

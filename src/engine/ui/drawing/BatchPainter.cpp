@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/BatchPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace topsix {
@@ -64,14 +65,16 @@ void BatchPainter::Shape(const ShapePaint& shape) {
     UiVertex vertex = FigureOf(shape, scale);
     vertex.outlineColor = Premultiplied(shape.outlineColor);
     vertex.lipColor = Premultiplied(shape.lipColor);
-    const Rect area = shape.rect.Grown(shape.outlineWidth + std::max(shape.softness, 1 / scale) / 2);
+    Rect area = shape.rect.Grown(shape.outlineWidth + std::max(shape.softness, 1 / scale) / 2);
+    if (alpha >= 1)
+        area.size.y = std::min(area.size.y, shape.coveredAbove - area.min.y);
 
     // The shader's arc is even about its top, so the ring is handed over turned by half its angle.
     const bool isRing = shape.figure == ShapePaint::Figure::Ring;
     const Vec2 turn = isRing ? Vec2(vertex.radii.z, vertex.radii.y) : Vec2(1, 0);
     const auto corners = QuadPaint::CornersOf(area);
     for (int i = 0; i < 4; ++i) {
-        const Vec2 offset = (corners[i] - area.Center()) * scale;
+        const Vec2 offset = (corners[i] - shape.rect.Center()) * scale;
         AddCorner(vertex, corners[i], offset.x * turn + offset.y * Vec2(-turn.y, turn.x),
                   Premultiplied(i < 2 ? shape.bottomColor : shape.topColor));
     }
@@ -103,9 +106,9 @@ void BatchPainter::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphPaint
     vertex.extent = Vec2(2 * paint.spread, reach) * sharpness;
     const float unusedMargin = std::max(paint.spread - reach - 1 / scale, 0.f);
     for (const GlyphQuad& glyph : glyphs) {
-        // Outlines and shadows pile up where they overlap, so they fade faster than the faces.
-        const float fade = glyph.color.a * glyph.color.a * alpha;
-        const Color tint = Premultiplied(color ? color->WithAlpha(color->a * fade) : glyph.color);
+        // Outlines and shadows pile up and show through a fading face, so they fade faster than it does.
+        const float fade = glyph.color.a * alpha;
+        const Color tint = Premultiplied(color ? color->WithAlpha(color->a * glyph.color.a * fade * fade) : glyph.color);
         for (const Vec2 corner : QuadPaint::CornersOf(glyph.rect.Grown(-unusedMargin)))
             AddCorner(vertex, corner + offset, glyph.uv.PointAt((corner - glyph.rect.min) / glyph.rect.size), tint);
     }
@@ -156,7 +159,11 @@ void BatchPainter::EndStroke(UiBatches::Material material) {
     const Rect bounds = Rect::Between(glm::max(min, 0.f), glm::min(max, view.size));
     if (bounds.size.x > 0 && bounds.size.y > 0) {
         const Vec2 maskExtent = stroke.front().maskExtent;
-        if (clip || shine.strength > 0)
+        const Vec4 radii = stroke.front().maskRadii;
+        const Vec2 room = maskExtent - glm::max(-minInMask, maxInMask);
+        const bool unclipped = std::min(room.x, room.y) >= 0.5f &&
+                               std::max(room.x, room.y) >= std::max({radii.x, radii.y, radii.z, radii.w});
+        if (!unclipped || shine.strength > 0)
             material.features |= UiFeature::maskOrShine;
         if (Rect::Between(minInMask, maxInMask).Overlaps(Rect::Between(-maskExtent, maskExtent)))
             batches.Add(material, stroke, bounds);

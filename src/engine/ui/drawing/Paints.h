@@ -26,7 +26,7 @@ struct QuadPaint {
     bool silhouette = false;
 };
 
-/// One letter. `uv.min` belongs to the rectangle's bottom left corner; `uv.size` may be negative.
+/// One letter, with a margin of the whole spread around it. `uv.min` belongs to the rectangle's bottom left corner; `uv.size` may be negative.
 struct GlyphQuad {
     Rect rect;
     Rect uv;
@@ -69,6 +69,8 @@ struct ShapePaint {
     Color lipColor = Color::Clear();
     /// The width over which the outer edge fades.
     float softness = 0;
+    /// A promise that an opaque stroke will cover all above this height, so that a painter may save those pixels.
+    float coveredAbove = infinity;
 };
 
 /// A band of light over what an object paints.
