@@ -108,7 +108,8 @@ void BatchPainter::AddGlyphs(std::span<const GlyphQuad> glyphs, const GlyphPaint
     for (const GlyphQuad& glyph : glyphs) {
         // Outlines and shadows pile up and show through a fading face, so they fade faster than it does.
         const float fade = glyph.color.a * alpha;
-        const Color tint = Premultiplied(color ? color->WithAlpha(color->a * glyph.color.a * fade * fade) : glyph.color);
+        const Color tint =
+            Premultiplied(color ? color->WithAlpha(color->a * glyph.color.a * fade * fade) : glyph.color);
         for (const Vec2 corner : QuadPaint::CornersOf(glyph.rect.Grown(-unusedMargin)))
             AddCorner(vertex, corner + offset, glyph.uv.PointAt((corner - glyph.rect.min) / glyph.rect.size), tint);
     }

@@ -26,7 +26,8 @@ struct QuadPaint {
     bool silhouette = false;
 };
 
-/// One letter, with a margin of the whole spread around it. `uv.min` belongs to the rectangle's bottom left corner; `uv.size` may be negative.
+/// One letter, with a margin of the whole spread around it. `uv.min` belongs to the rectangle's bottom left corner;
+/// `uv.size` may be negative.
 struct GlyphQuad {
     Rect rect;
     Rect uv;

@@ -81,9 +81,16 @@ float Cover(float distance) {
     return clamp(0.5 - distance, 0.0, 1.0);
 }
 
+vec4 WithShine(vec4 paint) {
+#ifdef MASK_OR_SHINE
+    paint.rgb = mix(paint.rgb, paint.aaa, effects.w * clamp(2.0 - 2.0 * abs(effects.z), 0.0, 1.0));
+#endif
+    return paint;
+}
+
 void main() {
     float kind = style.x;
-    result = color;
+    result = WithShine(color);
 #if defined(BOX) || defined(CURVE)
     float edge = -1e6;
     float faceEdge = -1e6;
@@ -99,7 +106,7 @@ void main() {
     float outer = Cover((edge - style.y) * style.z);
     float inner = Cover(edge * style.z);
     float face = style.w > 0.0 ? min(Cover(faceEdge), inner) : inner;
-    result = color * face + lipColor * (inner - face) + outlineColor * (outer - inner);
+    result = result * face + lipColor * (inner - face) + outlineColor * (outer - inner);
 #endif
 #ifdef GLYPH
     float letter = Cover((0.5 - textureLod(atlas, point, 0.0).r) * extent.x - extent.y);
@@ -107,10 +114,9 @@ void main() {
 #endif
 #ifdef PICTURE
     vec4 texel = textureLod(picture, point, 0.0);
-    result *= kind == textured ? texel : kind == silhouette ? texel.aaaa : vec4(1.0);
+    result *= kind == textured ? WithShine(texel) : kind == silhouette ? texel.aaaa : vec4(1.0);
 #endif
 #ifdef MASK_OR_SHINE
-    result.rgb = mix(result.rgb, result.aaa, effects.w * clamp(2.0 - 2.0 * abs(effects.z), 0.0, 1.0));
     result *= Cover(Box(effects.xy, maskExtent, maskRadii));
 #endif
 })";

@@ -8,8 +8,8 @@ namespace {
 
 /// Whether the shadow shows only below the shape and around its lower corners.
 bool HidesItsShadow(const ShapePaint& paint, const ShapeGraphic::Shadow& shadow) {
-    const bool opaque = paint.bottomColor.a >= 1 && paint.topColor.a >= 1 &&
-                        (paint.outlineWidth == 0 || paint.outlineColor.a >= 1);
+    const bool opaque =
+        paint.bottomColor.a >= 1 && paint.topColor.a >= 1 && (paint.outlineWidth == 0 || paint.outlineColor.a >= 1);
     return opaque && paint.figure == ShapePaint::Figure::Box && shadow.softness == 0 && shadow.distance >= 0;
 }
 
