@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Log.h"
 #include "support/Folders.h"
+#include "support/Showcase.h"
 #include "support/TestAssets.h"
 
 namespace topsix {
@@ -15,6 +16,7 @@ HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::function<void
         prepare(host);
     game.emplace(host);
     ProvideTestAssets();
+    AddShowcaseTypes();
 }
 
 void HeadlessRun::Frames(int count) {
