@@ -31,12 +31,16 @@ constexpr dtObstacleAvoidanceParams avoidance{.velBias = 0.5f,
                                               .weightDesVel = 2,
                                               .weightCurVel = 0.75f,
                                               .weightSide = 0.75f,
-                                              .weightToi = 2.5f,
-                                              .horizTime = 0.75f,
+                                              .weightToi = 0.5f,
+                                              .horizTime = 0.5f,
                                               .gridSize = 0,
                                               .adaptiveDivs = 5,
                                               .adaptiveRings = 2,
                                               .adaptiveDepth = 2};
+
+bool IsWithin(Vec3 a, Vec3 b, float distance) {
+    return glm::dot(a - b, a - b) < distance * distance;
+}
 
 float DistanceLeft(const dtCrowdAgent& body) {
     Vec3 from = glm::make_vec3(body.npos);
@@ -110,13 +114,17 @@ void Crowd::Prepare(Member& member) {
         Plan(member);
 
     dtCrowdAgentParams& params = body.params;
-    const bool mindful = agent.IsWalking() && member.squeezeLeft <= 0;
+    const bool mindful = agent.IsWalking() && (member.squeezeLeft <= 0 || member.partial);
+    // Detour slows down by this much over the last two radii. On top of the braking below it would end in a crawl.
+    const float slowDown = Clamp(agent.remainingDistance / (2 * agent.radius), 0.01f, 1.f);
     params.radius = agent.radius;
     params.collisionQueryRange = mindful ? lookOut * agent.radius : blind;
-    params.updateFlags = mindful ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS : 0;
+    params.updateFlags =
+        mindful && slowDown == 1 ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS : 0;
     params.pathOptimizationRange = shortCutRange * agent.radius;
     params.maxAcceleration = agent.acceleration;
-    params.maxSpeed = std::min(agent.speed, std::sqrt(2 * braking * agent.acceleration * agent.remainingDistance));
+    params.maxSpeed =
+        std::min(agent.speed, std::sqrt(2 * braking * agent.acceleration * agent.remainingDistance)) / slowDown;
     if (!agent.IsWalking()) {
         crowd.resetMoveTarget(member.slot);
         std::ranges::fill(body.vel, 0.f);
@@ -154,12 +162,14 @@ void Crowd::Follow(Member& member, float deltaTime) {
     dtCrowdAgent& body = BodyOf(member);
     agent.velocity = glm::make_vec3(body.vel);
     agent.desiredVelocity = glm::make_vec3(body.nvel);
-    agent.remainingDistance = DistanceLeft(body);
-    agent.StepTo(glm::make_vec3(body.npos), deltaTime);
+    agent.StepTowards(glm::make_vec3(body.npos), deltaTime);
+    agent.remainingDistance = DistanceLeft(body) + glm::distance(agent.lastPosition, glm::make_vec3(body.npos));
     WatchProgress(member, deltaTime);
 
     const bool arrived = agent.remainingDistance <= std::max(agent.stoppingDistance, leastStoppingDistance);
-    if (arrived || IsEndTaken(member) || (member.partial && member.squeezeLeft > 0)) {
+    // There is no point in squeezing towards a closed door.
+    const bool givesUp = IsEndTaken(member) || (member.partial && member.squeezeLeft > 0);
+    if (arrived || (givesUp && !IsInsideBystander(member))) {
         agent.progress = member.partial ? NavigationAgent::Progress::Blocked : NavigationAgent::Progress::Idle;
         std::ranges::fill(body.vel, 0.f);
     }
@@ -178,18 +188,24 @@ void Crowd::WatchProgress(Member& member, float deltaTime) {
 }
 
 /// Whether it has come up against someone who stands on its end, or who stopped on the way to the same one.
-bool Crowd::IsEndTaken(const Member& member) {
+bool Crowd::IsEndTaken(const Member& member) const {
     const Vec3 position = member.agent->lastPosition;
     const float radius = member.agent->radius;
-    const auto isWithin = [](Vec3 a, Vec3 b, float distance) { return glm::dot(a - b, a - b) < distance * distance; };
     return std::ranges::any_of(members, [&](const Member& other) {
         const Vec3 place = other.agent->lastPosition;
-        if (!isWithin(place, position, touching * radius) || other.agent->WantsToWalk())
+        if (!IsWithin(place, position, touching * radius) || other.agent->WantsToWalk())
             return false;
-        const bool cameHere = isWithin(other.agent->destination, member.agent->destination, radius) &&
-                              isWithin(other.end, member.end, radius) && other.agent->RemainingDistance() == 0 &&
+        const bool cameHere = IsWithin(other.agent->destination, member.agent->destination, radius) &&
+                              IsWithin(other.end, member.end, radius) && other.agent->RemainingDistance() == 0 &&
                               glm::distance(place, member.end) < glm::distance(position, member.end);
-        return cameHere || isWithin(place, member.end, radius);
+        return cameHere || IsWithin(place, member.end, radius);
+    });
+}
+
+bool Crowd::IsInsideBystander(const Member& member) const {
+    return std::ranges::any_of(members, [&](const Member& other) {
+        return !other.agent->WantsToWalk() &&
+               IsWithin(other.agent->lastPosition, member.agent->lastPosition, member.agent->radius);
     });
 }
 

@@ -41,7 +41,8 @@ private:
     void Plan(Member& member);
     void Follow(Member& member, float deltaTime);
     void WatchProgress(Member& member, float deltaTime);
-    bool IsEndTaken(const Member& member);
+    bool IsEndTaken(const Member& member) const;
+    bool IsInsideBystander(const Member& member) const;
 
     NavigationMesh& mesh;
     dtCrowd crowd;

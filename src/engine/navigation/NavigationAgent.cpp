@@ -11,6 +11,8 @@ namespace {
 
 /// Slower than this share of its speed, an agent is being jostled and does not turn.
 constexpr float leastTurningPace = 0.1f;
+/// A crowd parts those who overlap within a frame. The object follows at no more than this share of its speed.
+constexpr float fastestPace = 1.5f;
 
 } // namespace
 
@@ -53,9 +55,10 @@ void NavigationAgent::LeaveCrowd() {
         progress = Progress::Pending;
 }
 
-void NavigationAgent::StepTo(Vec3 position, float deltaTime) {
+void NavigationAgent::StepTowards(Vec3 position, float deltaTime) {
     SceneObject& object = *GetObject();
-    object.SetPosition(position);
+    const float way = glm::distance(lastPosition, position), stride = fastestPace * speed * deltaTime;
+    object.SetPosition(way > stride ? Lerp(lastPosition, position, stride / way) : position);
     lastPosition = object.Position();
     const Vec3 heading = velocity * Vec3(1, 0, 1);
     if (!updateRotation || glm::length(heading) < leastTurningPace * speed)

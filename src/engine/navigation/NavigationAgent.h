@@ -56,7 +56,7 @@ private:
     bool WantsToWalk() const { return !isStopped && (progress == Progress::Pending || progress == Progress::UnderWay); }
     bool IsWalking() const { return !isStopped && progress == Progress::UnderWay && crowd; }
     void LeaveCrowd();
-    void StepTo(Vec3 position, float deltaTime);
+    void StepTowards(Vec3 position, float deltaTime);
 
     Progress progress = Progress::Idle;
     Vec3 destination{0};

@@ -4,8 +4,6 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "support/EngineTest.h"
 
-#include <algorithm>
-
 namespace topsix {
 namespace {
 
@@ -53,9 +51,15 @@ TEST_F(NavigationTest, FiftyAgentsPassADoorwayOnlyOnceItsObstacleIsOff) {
 
     door->SetActive(false);
     for (int frame = 0; frame < 12 * 60; ++frame) {
-        Frames();
+        std::vector<Vec3> before;
         for (const NavigationAgent* agent : agents)
-            ASSERT_TRUE(std::abs(PlaceOf(*agent).z) > 0.25f || std::abs(PlaceOf(*agent).x) < 1) << "inside the wall";
+            before.push_back(PlaceOf(*agent));
+        Frames();
+        for (int i = 0; i < 50; ++i) {
+            const Vec3 place = PlaceOf(*agents[i]);
+            ASSERT_TRUE(std::abs(place.z) > 0.25f || std::abs(place.x) < 1) << "inside the wall";
+            ASSERT_LT(glm::distance(place, before[i]), 2 * agents[i]->speed * frameTime) << "a jump";
+        }
     }
     for (int i = 0; i < 50; ++i)
         EXPECT_TRUE(HasArrived(*agents[i], gridPlace(i * 7 % 50, 5))) << i;
