@@ -1,5 +1,6 @@
 #include "app/Singletons.h"
 
+#include "app/Seams.h"
 #include "app/Version.h"
 #include "framework/core/device/Device.h"
 #include "framework/core/events/UpdateEvent.h"
@@ -7,6 +8,7 @@
 #include "framework/core/version/AppVersion.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/safe_area/SafeAreaManager.h"
+#include "match/game/Settings.h"
 
 namespace topsix {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 /// One `T::LoadInstance()` for each `SingletonAsset`.
 void LoadAssetSingletons() {
     Localization::LoadInstance();
+    Settings::LoadInstance();
 }
 
 /// The order counts: each may use those above it, and gets its frame calls after them.
@@ -28,6 +31,7 @@ void CreateSingletons() {
 } // namespace
 
 void OnBeforeSceneLoad() {
+    FillSeams();
     LoadAssetSingletons();
     CreateSingletons();
 }

@@ -2,12 +2,14 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "match/MatchTypes.h"
 
 namespace topsix {
 
 void AddAllTypes() {
     AddEngineTypes();
     AddFrameworkTypes();
+    AddMatchTypes();
 }
 
 } // namespace topsix

@@ -18,13 +18,12 @@ protected:
         Restart([] {
             Assets::Provide(
                 Localization::filename,
-                "{defaultLocale: locales/a, locales: [locales/a, locales/b, locales/c, locales/d, locales/e]}");
-            Assets::Provide("locales/a", "{name: English, language: en, regions: [us]}");
+                "{defaultLocale: locales/en, locales: [locales/en, locales/b, locales/c, locales/d, locales/e]}");
             Assets::Provide("locales/b", "{language: pt, regions: [pt]}");
             Assets::Provide("locales/c", "{language: pt, regions: [br]}");
             Assets::Provide("locales/d", "{language: ar, regions: [eg]}");
             Assets::Provide("locales/e", "{name: Arabic, language: ar}");
-            Assets::Provide("locales/a/test", R"({hello: 'Hi\n#', mirrored: false, numbers: Coma})");
+            Assets::Provide("locales/en/test", R"({hello: 'Hi\n#', mirrored: false, numbers: Coma})");
             Assets::Provide("locales/b/test", "{hello: Oi, numbers: Space}");
             Assets::Provide("locales/c/test", "{numbers: Periode}");
             Assets::Provide("locales/e/test", "{hello: 'مرحبا #', mirrored: true}");
@@ -73,7 +72,7 @@ TEST_F(LocalizationTest, ElementsGiveEachLocalesValueAndTheDefaultForAMissingOne
     EXPECT_EQ(hello->GetShortest(), 1);
     EXPECT_EQ(hello->GetLonguest(), 4);
     EXPECT_THAT(DataErrorOf([&] { Build("\ncomponents: [{LocalizeText: {elementString: test.helo}}]"); }),
-                testing::StartsWith("test.yaml:2: expected <file>.<key> from assets/locales/a/"));
+                testing::StartsWith("test.yaml:2: expected <file>.<key> from assets/locales/en/"));
 }
 
 TEST_F(LocalizationTest, ComponentsFollowTheLocale) {

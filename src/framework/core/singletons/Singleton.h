@@ -53,6 +53,9 @@ public:
         return static_cast<T*>(slot.instance.Get());
     }
 
+    /// Empty when there is none; never makes one.
+    static Handle<T> Existing() { return static_cast<T*>(PerRun<ClassSlot>().instance.Get()); }
+
     /// Offers a component as the instance. Without one, and with none in the scenes, one is added to `target` or to a
     /// new object, whether or not the class is made on demand.
     static void Instantiate(T* component = nullptr, SceneObject* target = nullptr) {

@@ -1,0 +1,10 @@
+#include "match/MatchTypes.h"
+
+namespace topsix {
+
+void AddMatchTypes() {
+    AddGameTypes();
+    AddSaveTypes();
+}
+
+} // namespace topsix

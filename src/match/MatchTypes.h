@@ -1,0 +1,12 @@
+#pragma once
+
+namespace topsix {
+
+/// Puts the components and data assets of src/match in the list of types.
+void AddMatchTypes();
+
+// One for each folder, in that folder's `<Folder>Types.cpp`.
+void AddGameTypes();
+void AddSaveTypes();
+
+} // namespace topsix

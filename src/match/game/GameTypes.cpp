@@ -1,0 +1,16 @@
+#include "match/MatchTypes.h"
+
+#include "engine/assets/Describe.h"
+#include "framework/localization/elements/ElementKinds.h"
+#include "framework/localization/elements/ElementNumericFormat.h"
+#include "framework/localization/elements/ElementString.h"
+#include "match/game/Game.h"
+#include "match/game/Settings.h"
+
+namespace topsix {
+
+void AddGameTypes() {
+    AddTypes<Game, Settings>();
+}
+
+} // namespace topsix

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "framework/core/singletons/SingletonAsset.h"
+#include "match/contestants/ContestantColor.h"
+
+namespace topsix {
+
+class ElementBool;
+class ElementListString;
+class ElementNumericFormat;
+class ElementString;
+
+/// The game's tuning: `Settings::Instance()->roundDuration`. The game only reads it, but for `SetDebug`.
+class Settings : public SingletonAsset<Settings> {
+public:
+    static constexpr const char* filename = "settings/Settings";
+
+    /// The names that opponents get.
+    Ref<ElementListString> playerNames;
+    /// What stands before the digits of a guest name.
+    Ref<ElementString> defaultPlayerName;
+    /// How the locale says "I don't know".
+    Ref<ElementString> idk;
+    /// Whether the locale is written from right to left.
+    Ref<ElementBool> arabicYes;
+    Ref<ElementNumericFormat> elementNumericFormat;
+
+    ContestantColor playerContestantColor;
+    std::vector<ContestantColor> opponentContestantColors;
+    /// The relative weights of the audience's idle animations.
+    std::vector<int> animProba;
+
+    int maxTournamentNum = 15;
+
+    // In coins.
+    std::vector<int> defaultChestPrizes;
+    int bestChestPrize = 500;
+    int skinPrice = 600;
+    /// Added to a tournament's prize when no puzzle is in progress.
+    int tournamentPrizeExtraMoney = 250;
+    int dailyChallengePrize = 1000;
+    int notifPriceMoney = 100;
+
+    /// The similarity that a typed answer must exceed to match a spelling.
+    float goodAnswerMinLevenshtein = 0.7f;
+    // In seconds.
+    float roundDuration = 40;
+    float editorRoundDuration = 40;
+    /// From the start of play until the round's timer may run.
+    float roundDurationStart = 1;
+
+    int specialSkinOfferStartAt = 2;
+    int specialSkinOfferEvery = 3;
+
+    // In minutes.
+    int dailyChallengeEvery = 1440;
+    int dailyChallengePopupEvery = 720;
+    /// The greatest age at which a snapshot is still offered.
+    int inGameSaveDuration = 10;
+
+    Curve easeInBackPlus = Curve::Linear(0, 0, 1, 1);
+    Curve easeOutBackPlus = Curve::Linear(0, 0, 1, 1);
+    Curve easeOutBackMedium = Curve::Linear(0, 0, 1, 1);
+    Curve easeInOutBackPlus = Curve::Linear(0, 0, 1, 1);
+
+    bool editorSkipLoading = false;
+    bool debugEditor = true;
+    /// Shows the debug screens and buttons.
+    bool debug = false;
+    Ref<ElementBool> englishAbTest;
+
+    void SetDebug(bool value) { debug = value; }
+
+    void Check(const Checker& check) const;
+
+    REFLECT(Settings, SingletonAsset,
+            FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, playerContestantColor,
+                   opponentContestantColors, animProba, maxTournamentNum, defaultChestPrizes, bestChestPrize, skinPrice,
+                   goodAnswerMinLevenshtein, tournamentPrizeExtraMoney, dailyChallengePrize, notifPriceMoney,
+                   roundDuration, editorRoundDuration, roundDurationStart, specialSkinOfferStartAt,
+                   specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery, inGameSaveDuration,
+                   easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus, editorSkipLoading,
+                   debugEditor, debug, englishAbTest))
+};
+
+} // namespace topsix
