@@ -2,6 +2,7 @@
 
 #include "app/Seams.h"
 #include "app/Version.h"
+#include "framework/build/ProjectSettings.h"
 #include "framework/core/device/Device.h"
 #include "framework/core/events/UpdateEvent.h"
 #include "framework/core/time/SmartTime.h"
@@ -17,6 +18,7 @@ namespace {
 void LoadAssetSingletons() {
     Localization::LoadInstance();
     Settings::LoadInstance();
+    ProjectSettings::LoadInstance();
 }
 
 /// The order counts: each may use those above it, and gets its frame calls after them.

@@ -12,7 +12,7 @@ int main(int argumentCount, char** arguments) {
     std::optional<platform::Size> size;
     CLI::App commandLine("Top Six, the quiz show: name the six most popular answers before your opponent does.",
                          "topsix");
-    commandLine.set_version_flag("--version", [] { return "Top Six " + Version(); });
+    commandLine.set_version_flag("--version", [] { return "Top Six " + InstalledVersion(); });
     commandLine.add_option("--data-dir", dataFolder, "Where saves are kept (default: ~/.local/share/topsix)")
         ->type_name("DIR");
     AddSizeOption(commandLine, size, "The window's size (default: a phone that fits the desktop)");

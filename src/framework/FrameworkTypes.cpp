@@ -5,6 +5,7 @@ namespace topsix {
 void AddFrameworkTypes() {
     AddCoreTypes();
     AddLocalizationTypes();
+    AddProjectTypes();
     AddScreenTypes();
     AddWidgetTypes();
     AddManagedCameraTypes();

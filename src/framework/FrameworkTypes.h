@@ -8,6 +8,7 @@ void AddFrameworkTypes();
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddCoreTypes();
 void AddLocalizationTypes();
+void AddProjectTypes();
 void AddScreenTypes();
 void AddWidgetTypes();
 void AddManagedCameraTypes();

@@ -1,6 +1,7 @@
 #include "engine/assets/Type.h"
 
 #include "engine/assets/Checker.h"
+#include "engine/assets/ListedNames.h"
 #include "engine/assets/Reader.h"
 #include "engine/core/TypeName.h"
 
@@ -99,6 +100,13 @@ const Type* Find(std::string_view name) {
 const Type* Find(const std::type_info& id) {
     const auto found = Listed().byId.find(id);
     return found == Listed().byId.end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> ListedNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : Listed().byName)
+        names.push_back(entry.first);
+    return names;
 }
 
 const Type& Named(const Node& name) {
