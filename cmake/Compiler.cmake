@@ -17,10 +17,20 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let two checkouts share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_INODECACHE=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Reading the libraries' headers would be most of the work for each of our small files. Further ones may be given.
+function(precompile_common_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <cstring> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
+    <unordered_map> <variant> <vector> <fmt/format.h>
+    <boost/describe/class.hpp> <boost/describe/enumerators.hpp> <boost/describe/members.hpp>
+    <glm/common.hpp> <glm/ext/quaternion_float.hpp> <glm/geometric.hpp> <glm/mat4x4.hpp> ${ARGN})
+endfunction()
