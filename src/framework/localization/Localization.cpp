@@ -30,7 +30,10 @@ void Localization::SetLocale(Ref<Locale> wanted, bool force) {
         if (localize)
             Guarded([&] { localize->OnLocaleChanged(index); });
     onLocalChanged.Invoke(index);
-    PerRun<LocalizationSeams>().reportLocale.Invoke(*wanted);
+    // They name the locale chosen, which is not always the device's.
+    const Callback<std::string_view, std::string_view>& designEvent = PerRun<LocalizationSeams>().designEvent;
+    designEvent.Invoke("Device_language", wanted->language);
+    designEvent.Invoke("Device_region", wanted->RegionFirst());
 }
 
 void Localization::SetLocal(std::string_view language, std::string_view region, bool force) {

@@ -15,6 +15,7 @@ class Localization : public SingletonAsset<Localization> {
 public:
     static constexpr const char* filename = "settings/Localization";
 
+    /// Recorded for the debug screen; what elements give does not depend on it.
     enum class DebugModes { Disabled, Enabled, Longuest, Shortest };
 
     const Ref<Locale>& DefaultLocale() const { return defaultLocale; }

@@ -1,9 +1,14 @@
 #include "support/FrameworkTest.h"
 
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "framework/core/saves/HexText.h"
+#include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizationSave.h"
 #include "framework/localization/LocalizationSeams.h"
 #include "framework/localization/RightToLeftLabels.h"
 #include "framework/localization/components/LocalizeLabels.h"
+#include "framework/localization/components/LocalizeObjects.h"
 #include "framework/localization/elements/ElementNumericFormat.h"
 #include "framework/localization/elements/ElementString.h"
 
@@ -23,10 +28,10 @@ protected:
             Assets::Provide("locales/c", "{language: pt, regions: [br]}");
             Assets::Provide("locales/d", "{language: ar, regions: [eg]}");
             Assets::Provide("locales/e", "{name: Arabic, language: ar}");
-            Assets::Provide("locales/en/test", R"({hello: 'Hi\n#', mirrored: false, numbers: Coma})");
+            Assets::Provide("locales/en/test", R"({hello: 'Hi\n#', mirrored: false, numbers: Coma, gap: 8})");
             Assets::Provide("locales/b/test", "{hello: Oi, numbers: Space}");
             Assets::Provide("locales/c/test", "{numbers: Periode}");
-            Assets::Provide("locales/e/test", "{hello: 'مرحبا #', mirrored: true}");
+            Assets::Provide("locales/e/test", "{hello: 'مرحبا #', mirrored: true, gap: 20}");
         });
         localization = Localization::Instance();
     }
@@ -47,15 +52,40 @@ TEST_F(LocalizationTest, FindsTheLocaleOfALanguageAndRegion) {
 TEST_F(LocalizationTest, AChangeIsToldAndReportedOnceUnlessForced) {
     std::string told;
     localization->AddOnLocalChanged({this, [&](int index) { told += std::to_string(index); }});
-    PerRun<LocalizationSeams>().reportLocale.Add({this, [&](const Locale& locale) { told += locale.language + " "; }});
-    localization->SetLocal("ar", "");
-    localization->SetLocal("ar", "");
-    localization->SetLocal("ar", "", true);
-    localization->DebugNextLocale();
+    PerRun<LocalizationSeams>().designEvent.Add(
+        {this, [&](std::string_view name, std::string_view value) { told += fmt::format(" {}={};", name, value); }});
     localization->DebugPreviousLocale();
+    EXPECT_EQ(told, "0 Device_language=en; Device_region=us;");
+    told.clear();
+    localization->SetLocal("pt", "br");
+    localization->SetLocal("pt", "br");
+    localization->SetLocal("pt", "br", true);
+    EXPECT_EQ(told, "2 Device_language=pt; Device_region=br;2 Device_language=pt; Device_region=br;");
+    told.clear();
+    localization->SetLocal("ar", "");
+    localization->DebugNextLocale();
+    localization->DebugShortestLocale();
+    EXPECT_EQ(localization->DebugMode(), Localization::DebugModes::Shortest);
     localization->AddOnLocalChanged({this, [&](int) { told += "late"; }});
-    EXPECT_EQ(told, "4ar 4ar 0en 4ar late");
+    localization->AddOnLocalChanged({this, [&](int) { told += "quiet"; }}, false);
+    EXPECT_EQ(told, "4 Device_language=ar; Device_region=;0 Device_language=en; Device_region=us;0 Device_language=en;"
+                    " Device_region=us;late");
     EXPECT_TRUE(WasLogged("[Localization] Set Locale: Arabic"));
+}
+
+TEST_F(LocalizationTest, ThePlayersChoiceIsSavedUnderItsOwnName) {
+    auto choice = LocalizationSave::CreateAndLoad(LocalizationSave::recordName);
+    choice->SetOverridedLanguage("ar");
+    choice->SetOverridedRegion("");
+    choice->Save();
+    SaveUtility::FinishWrites();
+    const std::string file = ConvertAsciiToHex("LocalizationSaveDefault") + ".vorlasave";
+    EXPECT_EQ(ConvertHexToAscii(host.DataFiles().Read(file).value()),
+              R"({"overrided":true,"overridedLanguage":"ar","overridedRegion":""})");
+    Restart();
+    choice = LocalizationSave::CreateAndLoad(LocalizationSave::recordName);
+    EXPECT_TRUE(choice->Overrided());
+    EXPECT_EQ(choice->OverridedLanguage(), "ar");
 }
 
 TEST_F(LocalizationTest, ElementsGiveEachLocalesValueAndTheDefaultForAMissingOne) {
@@ -105,6 +135,65 @@ children: [{name: A}, {name: B}])");
     EXPECT_FALSE(label->IsRightToLeft());
     EXPECT_EQ(row->Children().front()->name, "A");
     EXPECT_FALSE(row->Find("B")->IsActive());
+}
+
+TEST_F(LocalizationTest, PlainTextsKeepTheirEscapesAndTheirDirectionWithoutAFlag) {
+    SceneObject* column = Build(R"(
+rect: {}
+components:
+  - VerticalLayoutGroup
+  - LocalizeVerticalLayoutGroupSpacing: {elementSpace: test.gap}
+children:
+  - {name: Plain, components: [Label, LocalizeText: {elementString: test.hello}]}
+  - {name: TwoWay, components: [TextRTLSupport, LocalizeTextRTLSupport: {elementString: test.hello}]})");
+    auto* plain = column->Find("Plain")->GetComponent<Label>();
+    auto* twoWay = column->Find("TwoWay")->GetComponent<TextRTLSupport>();
+    int coins = 5;
+    auto* localize = column->Find("Plain")->GetComponent<LocalizeText>();
+    localize->AddEditValue({this, [&](EditableValue& text) { text.Value += std::to_string(coins); }});
+    twoWay->SetArabic(true);
+    localization->SetLocal("en", "");
+    Frames();
+
+    EXPECT_EQ(plain->Text(), "Hi\\n#5");
+    EXPECT_EQ(twoWay->TextValue(), "Hi\n#");
+    coins = 6;
+    localize->ForceUpdate();
+    EXPECT_EQ(plain->Text(), "Hi\\n#6");
+    EXPECT_TRUE(twoWay->IsArabic());
+    EXPECT_EQ(twoWay->Align(), TextAlign::Right);
+    localization->SetLocal("ar", "");
+    EXPECT_EQ(plain->Text(), "مرحبا #6");
+    EXPECT_EQ(column->GetComponent<VerticalLayoutGroup>()->Spacing(), 20);
+}
+
+TEST_F(LocalizationTest, AMirroredRowMovesOnlyTheChildrenItFoundFirst) {
+    SceneObject* row = Build(R"(
+rect: {}
+components: [LocalizeReverseChildOrder: {elementBool: test.mirrored}]
+children: [{name: A}, {name: B}, {name: C}])");
+    const auto names = [&] {
+        std::string order;
+        for (const SceneObject* child : row->Children())
+            order += child->name;
+        return order;
+    };
+    Frames();
+    SceneObject::Create("D", row);
+    localization->SetLocal("ar", "");
+    EXPECT_EQ(names(), "DCBA");
+    localization->SetLocal("en", "");
+    EXPECT_EQ(names(), "DABC");
+
+    // A label that is switched twice shows what it showed after once.
+    auto* label =
+        Build("components: [RichTextLabelRTLSupport: {text: مرحبا}]")->GetComponent<RichTextLabelRTLSupport>();
+    label->SetArabic(true);
+    label->SetArabic(true);
+    EXPECT_EQ(label->Text() + std::to_string(label->IsRightToLeft()), "مرحبا1");
+    label->SetArabic(false);
+    EXPECT_EQ(label->TextValue() + std::to_string(label->IsRightToLeft()), "مرحبا0");
+    EXPECT_EQ(label->Align(), TextAlign::Left);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ class LocalizeRichTextLabelRTLSupport : public LocalizeRichTextLabel {
 public:
     Ref<ElementBool> elementBool;
 
+    void SetElementBool(Ref<ElementBool> value) { elementBool = std::move(value); }
     void OnLocaleChanged(int localeIndex) override;
 
     REFLECT(LocalizeRichTextLabelRTLSupport, LocalizeRichTextLabel, FIELDS(elementBool))
