@@ -1,6 +1,7 @@
 #include "framework/build/ProjectSettings.h"
 
 #include "app/Singletons.h"
+#include "framework/build/ScriptingSymbols.h"
 #include "framework/build/sdk/SdkPresence.h"
 #include "framework/core/version/AppVersion.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,24 @@ vorlaSdk:
     EXPECT_EQ(settings.vorlaSdk.max.RewardedId(), "robot");
     EXPECT_TRUE(settings.vorlaSdk.maxSdkIntegration.integrated);
     EXPECT_EQ(settings.vorlaSdk.maxSdkIntegration.scriptingSymbol, "VorlaSdkMax");
+}
+
+TEST_F(ProjectSettingsTest, ABuildDefinesTheAutomaticSymbolsAndThoseSwitchedOn) {
+    const std::vector<std::string> symbols = ScriptingSymbols(Load(R"(
+vorlaAnalytics: {firebase: false}
+vorlaBuild: {buildType: Release}
+vorlaSdk:
+  maxSdkIntegration: {integrated: true, vorlaSdkIntegration: true}
+  adjustSdkIntegration: {integrated: true, vorlaSdkIntegration: true}
+  firebaseCrashlyticsSdkIntegration: {integrated: true}
+  tenjinSdkIntegration: {vorlaSdkIntegration: true}
+)"));
+    ASSERT_EQ(symbols.size(), 16u);
+    EXPECT_EQ(symbols.front(), "VorlaCore");
+    EXPECT_EQ(symbols[11], "VorlaBuild");
+    EXPECT_THAT(std::vector(symbols.begin() + 12, symbols.end()),
+                testing::ElementsAre("VorlaAnalyticsBackendGameAnalytics", "VorlaBuildRelease", "VorlaSdkAdjust",
+                                     "VorlaSdkMax"));
 }
 
 TEST_F(ProjectSettingsTest, RefusesAVersionThatCannotBeCompared) {

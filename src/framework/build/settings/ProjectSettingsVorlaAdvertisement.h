@@ -2,11 +2,9 @@
 
 #include "engine/assets/Checker.h"
 #include "engine/assets/Reflect.h"
+#include "framework/build/settings/MediationTypes.h"
 
 namespace topsix {
-
-enum class MediationTypes { None, Max, Lumaro };
-REFLECT_ENUM(MediationTypes, None, Max, Lumaro)
 
 /// Which mediation serves advertisements, and how they are paced. Times are in seconds.
 struct ProjectSettingsVorlaAdvertisement {
