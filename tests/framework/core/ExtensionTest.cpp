@@ -26,6 +26,7 @@ TEST_F(ExtensionTest, NumbersAreAbbreviated) {
         EXPECT_EQ(ToStringFormated(value), text);
     EXPECT_EQ(Format(""), "0");
     EXPECT_EQ(Format(".5"), "0,5");
+    EXPECT_EQ(Format("1.2.3"), "1,2");
     EXPECT_EQ(GetSuffix(11), "KQQ");
 }
 

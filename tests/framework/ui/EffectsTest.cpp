@@ -101,6 +101,14 @@ TEST_F(EffectsTest, SingleClonesPlayAndGoBack) {
     EXPECT_NEAR(InFlight()[1]->GetObject()->LocalScale().x, 1, 0.01f);
     Wait(0.55f);
     EXPECT_TRUE(arrived && InFlight().empty());
+
+    // A pop handed back early, and popped again, lasts its whole time.
+    The<Popable>("Pop").Pop({7, 8, 0});
+    Wait(0.5f);
+    InFlight()[0]->GetComponent<Popable>()->Unclone();
+    The<Popable>("Pop").Pop({7, 8, 0});
+    Wait(0.7f);
+    EXPECT_EQ(InFlight().size(), 1u);
 }
 
 TEST_F(EffectsTest, APulseBreathesUntilItIsDestroyed) {

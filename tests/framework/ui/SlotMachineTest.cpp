@@ -59,6 +59,39 @@ TEST_F(SlotMachineTest, LandsOnTheWantedItemWhereverItWas) {
     EXPECT_EQ(Named("Strip").Children().size(), 9u) << "every item goes back to the pool";
 }
 
+TEST_F(SlotMachineTest, ALandedItemStaysOnTheReelWhenItSpinsAgain) {
+    Fill(4);
+    reel->StartSlotMachine({}, 3);
+    Wait(1.3f);
+    reel->SetWantedItem(1);
+    Wait(1.65f);
+    reel->StopOnWantedItem(Record());
+    Wait(3);
+    ExpectLandedOn(1);
+    const auto onReel = [&] {
+        return std::ranges::count_if(Named("Strip").Children(), [](const auto& child) { return child->IsActive(); });
+    };
+    const auto landed = onReel();
+    reel->StartSlotMachine({}, 3);
+    Wait(3);
+    EXPECT_EQ(onReel(), landed);
+}
+
+TEST_F(SlotMachineTest, AChangeOfMindLosesNoItem) {
+    Fill(4);
+    reel->StartSlotMachine({}, 3);
+    Wait(1.3f);
+    std::vector<SlotMachineItem*> loaded = items;
+    for (int choice = 0; choice < 2; ++choice) {
+        const auto hidden =
+            std::ranges::find_if(loaded, [](const SlotMachineItem* item) { return !item->IsVisible(); });
+        reel->SetWantedItem(static_cast<int>(hidden - loaded.begin()));
+        loaded.erase(hidden);
+    }
+    Fill(4);
+    EXPECT_EQ(Named("Strip").Children().size(), 5u);
+}
+
 TEST_F(SlotMachineTest, StopsAfterItsDistanceEvenAtSeveralItemsAFrame) {
     Fill(8);
     for (const auto& [forced, landing] : {std::pair{-1, 1}, {2, 2}, {5, 5}}) {

@@ -20,7 +20,10 @@ std::string Format(std::string_view number) {
     const std::string_view whole = number.substr(0, point);
     if (whole.size() <= 3) {
         const std::string text(whole.empty() ? "0" : whole);
-        return point == number.npos ? text : fmt::format("{},{}", text, number.substr(point + 1));
+        if (point == number.npos)
+            return text;
+        const std::string_view fraction = number.substr(point + 1);
+        return fmt::format("{},{}", text, fraction.substr(0, fraction.find('.')));
     }
 
     const int thousands = static_cast<int>(whole.size() - 1) / 3;

@@ -15,7 +15,7 @@ void Popable::Pop(Vec3 position) {
     clone->growth = Sequence(clone);
     clone->growth.Append(TweenAlpha(clone->canvasGroup, 1, seconds).From(0).SetEase(alphaAnimationCurve))
         .Join(TweenScale(object, scaleRange.Random(), seconds).From(0).SetEase(scaleAnimationCurve));
-    Tween::DelayedCall(clone, seconds, [clone] { clone->Unclone(); });
+    clone->lifetime = Tween::DelayedCall(clone, seconds, [clone] { clone->Unclone(); });
 }
 
 } // namespace topsix

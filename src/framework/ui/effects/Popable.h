@@ -18,7 +18,10 @@ public:
     void Check(const Checker& check) const { check.Required(canvasGroup); }
 
 private:
-    void OnUnclone() override { growth.Kill(); }
+    void OnUnclone() override {
+        growth.Kill();
+        lifetime.Kill();
+    }
 
     Handle<CanvasGroup> canvasGroup;
     Range durationRange{1, 1.25f};
@@ -28,6 +31,8 @@ private:
     Curve scaleAnimationCurve = Curve::Linear(0, 0, 1, 1);
 
     Sequence growth;
+    /// Ends the pop. A clone handed back early and popped again must not be cut short by its earlier pop.
+    Tween lifetime;
 
     REFLECT(Popable, Component,
             FIELDS(canvasGroup, durationRange, scaleRange, rotationRange, alphaAnimationCurve, scaleAnimationCurve))

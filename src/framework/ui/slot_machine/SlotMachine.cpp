@@ -44,7 +44,9 @@ void SlotMachine::StartSlotMachine(ItemCallback startCallback, float topSpeed, f
     speedMax = topSpeed;
     speed = movement = 0;
     itemIndex = 0;
-    isLanding = false;
+    // An item that was landed on is an item like any other now; one that was chosen and not yet landed on stays chosen.
+    if (std::exchange(isLanding, false))
+        wantedItem = nullptr;
     // An earlier spin has left the strip turned.
     for (const Handle<SlotMachineItem>& loaded : loadedItems) {
         loaded->GetObject()->SetAsLastSibling();
@@ -77,7 +79,9 @@ void SlotMachine::StopSlotMachine(ItemCallback stopCallback, float duration, int
 }
 
 void SlotMachine::SetWantedItem(int index) {
-    wantedItem = loadedItems.at(index);
+    SlotMachineItem* chosen = loadedItems.at(index);
+    DropWantedItem();
+    wantedItem = chosen;
     isLanding = false;
     if (wantedItem->IsVisible())
         return;
@@ -97,9 +101,7 @@ void SlotMachine::ResetSlotMachine() {
     autoStop.Kill();
     movement = 0;
     ApplyMovement();
-    if (wantedItem && IndexOf(wantedItem) == Count())
-        wantedItem->Unclone();
-    wantedItem = nullptr;
+    DropWantedItem();
 }
 
 void SlotMachine::Check(const Checker& check) const {
@@ -147,6 +149,13 @@ void SlotMachine::PassItem() {
 void SlotMachine::TakeOffWantedItem() {
     wantedItem->GetObject()->SetActive(false);
     std::erase(loadedItems, wantedItem.Get());
+}
+
+void SlotMachine::DropWantedItem() {
+    // One that is off the reel would otherwise be lost to the pool.
+    if (wantedItem && IndexOf(wantedItem) == Count())
+        wantedItem->Unclone();
+    wantedItem = nullptr;
 }
 
 /// Returns how many places ahead it then lies.

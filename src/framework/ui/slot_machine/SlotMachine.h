@@ -31,7 +31,8 @@ public:
     /// current item, going a lap further if that would be less than the given part of a lap.
     void StopSlotMachine(ItemCallback callback = {}, float duration = 0.25f, int forceStopOnItem = -1,
                          float forceStopOnItemMinPercent = 0.25f);
-    /// Takes that item off the reel, as soon as it is out of sight, to keep it for `StopOnWantedItem`.
+    /// Takes that item off the reel, as soon as it is out of sight, to keep it for `StopOnWantedItem`. An earlier
+    /// choice that is off the reel goes back to the pool.
     void SetWantedItem(int index);
     /// Slips the wanted item in just beyond the window, in place of another, and stops on it.
     void StopOnWantedItem(ItemCallback callback = {});
@@ -49,6 +50,7 @@ private:
     void ApplyMovement();
     void PassItem();
     void TakeOffWantedItem();
+    void DropWantedItem();
     int PutBackWantedItem();
     void Travel(int places, float seconds, Ease ease, const ItemCallback& stopCallback);
 
