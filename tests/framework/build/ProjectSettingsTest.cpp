@@ -50,6 +50,7 @@ vorlaBuild:
   localizedProductNames: [[fr, Top Six]]
 vorlaSdk:
   max: {rewardedIdIos: apple, rewardedIdAndroid: robot}
+  aps: [apple-app, "", "", "", robot-app, robot-banner]
   maxSdkIntegration: {integrated: true}
 )");
     EXPECT_EQ(settings.vorlaNotification.DebugFireDelay(), 60);
@@ -60,6 +61,8 @@ vorlaSdk:
     EXPECT_EQ(settings.vorlaBuild.buildNumber.ValueIos(), 4);
     EXPECT_EQ(settings.vorlaBuild.localizedProductNames.ValueIos().at(0).LocaleCode, "fr");
     EXPECT_EQ(settings.vorlaSdk.max.RewardedId(), "robot");
+    EXPECT_EQ(settings.vorlaSdk.aps.AppId(), "robot-app");
+    EXPECT_EQ(settings.vorlaSdk.aps.BannerId(), "robot-banner");
     EXPECT_TRUE(settings.vorlaSdk.maxSdkIntegration.integrated);
     EXPECT_EQ(settings.vorlaSdk.maxSdkIntegration.scriptingSymbol, "VorlaSdkMax");
 }

@@ -24,26 +24,19 @@ struct ProjectSettingsAnzu {
     REFLECT(ProjectSettingsAnzu, void, FIELDS(appKeyIos, appKeyAndroid, appKeyDebug, debugToolActive))
 };
 
-/// The places of the three advertisement formats at one SDK.
-struct AdUnitIds {
-    std::string bannerIdIos, interstitialIdIos, rewardedIdIos;
-    std::string bannerIdAndroid, interstitialIdAndroid, rewardedIdAndroid;
+/// The bidding SDK's application and its slots for the three advertisement formats.
+struct ProjectSettingsAps {
+    std::string appIdIos, bannerIdIos, interstitialIdIos, rewardedIdIos;
+    std::string appIdAndroid, bannerIdAndroid, interstitialIdAndroid, rewardedIdAndroid;
 
+    const std::string& AppId() const { return appIdAndroid; }
     const std::string& BannerId() const { return bannerIdAndroid; }
     const std::string& InterstitialId() const { return interstitialIdAndroid; }
     const std::string& RewardedId() const { return rewardedIdAndroid; }
 
-    REFLECT(AdUnitIds, void,
-            FIELDS(bannerIdIos, interstitialIdIos, rewardedIdIos, bannerIdAndroid, interstitialIdAndroid,
-                   rewardedIdAndroid))
-};
-
-struct ProjectSettingsAps : AdUnitIds {
-    std::string appIdIos, appIdAndroid;
-
-    const std::string& AppId() const { return appIdAndroid; }
-
-    REFLECT(ProjectSettingsAps, AdUnitIds, FIELDS(appIdIos, appIdAndroid))
+    REFLECT(ProjectSettingsAps, void,
+            FIELDS(appIdIos, bannerIdIos, interstitialIdIos, rewardedIdIos, appIdAndroid, bannerIdAndroid,
+                   interstitialIdAndroid, rewardedIdAndroid))
 };
 
 struct ProjectSettingsAudioMob {
@@ -80,12 +73,19 @@ struct ProjectSettingsGameAnalytics {
             FIELDS(gameKeyIos, secretKeyIos, gameKeyAndroid, secretKeyAndroid, subscribeToMaxImpression))
 };
 
-struct ProjectSettingsMax : AdUnitIds {
-    std::string sdkKeyIos, sdkKeyAndroid;
+/// The mediation SDK's key and its ad units for the three advertisement formats.
+struct ProjectSettingsMax {
+    std::string sdkKeyIos, bannerIdIos, interstitialIdIos, rewardedIdIos;
+    std::string sdkKeyAndroid, bannerIdAndroid, interstitialIdAndroid, rewardedIdAndroid;
 
     const std::string& SdkKey() const { return sdkKeyAndroid; }
+    const std::string& BannerId() const { return bannerIdAndroid; }
+    const std::string& InterstitialId() const { return interstitialIdAndroid; }
+    const std::string& RewardedId() const { return rewardedIdAndroid; }
 
-    REFLECT(ProjectSettingsMax, AdUnitIds, FIELDS(sdkKeyIos, sdkKeyAndroid))
+    REFLECT(ProjectSettingsMax, void,
+            FIELDS(sdkKeyIos, bannerIdIos, interstitialIdIos, rewardedIdIos, sdkKeyAndroid, bannerIdAndroid,
+                   interstitialIdAndroid, rewardedIdAndroid))
 };
 
 struct ProjectSettingsOdeeo {
