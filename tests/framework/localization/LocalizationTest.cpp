@@ -172,18 +172,22 @@ TEST_F(LocalizationTest, AMirroredRowMovesOnlyTheChildrenItFoundFirst) {
 rect: {}
 components: [LocalizeReverseChildOrder: {elementBool: test.mirrored}]
 children: [{name: A}, {name: B}, {name: C}])");
-    const auto names = [&] {
+    const auto names = [](const SceneObject* parent) {
         std::string order;
-        for (const SceneObject* child : row->Children())
+        for (const SceneObject* child : parent->Children())
             order += child->name;
         return order;
     };
     Frames();
     SceneObject::Create("D", row);
     localization->SetLocal("ar", "");
-    EXPECT_EQ(names(), "DCBA");
+    EXPECT_EQ(names(row), "DCBA");
+    // A copy of the mirrored row knows the order that it was first given.
+    SceneObject* copy = row->Copy();
+    Frames();
+    EXPECT_EQ(names(copy), "DCBA");
     localization->SetLocal("en", "");
-    EXPECT_EQ(names(), "DABC");
+    EXPECT_EQ(names(row) + names(copy), "DABCDABC");
 
     // A label that is switched twice shows what it showed after once.
     auto* label =
