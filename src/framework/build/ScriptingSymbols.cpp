@@ -55,7 +55,8 @@ std::vector<std::string> Switched(const ProjectSettings& settings) {
         on.emplace_back("VorlaAnalyticsBackendGameAnalytics");
     if (settings.vorlaAnalytics.firebase)
         on.emplace_back("VorlaAnalyticsBackendFirebase");
-    on.push_back(std::string("VorlaBuild") + boost::describe::enum_to_string(settings.vorlaBuild.buildType, ""));
+    if (const char* buildType = boost::describe::enum_to_string(settings.vorlaBuild.buildType, nullptr))
+        on.push_back(std::string("VorlaBuild") + buildType);
     const ProjectSettingsVorlaSdk& sdk = settings.vorlaSdk;
     boost::mp11::mp_for_each<boost::describe::describe_members<ProjectSettingsVorlaSdk, boost::describe::mod_public>>(
         [&](auto member) {
