@@ -23,7 +23,8 @@ void ManagedCamera::OnCreate() {
 }
 
 void ManagedCamera::OnDestroy() {
-    if (const Handle<VorlaCamera> root = VorlaCamera::Instance())
+    // Asking for the instance here could make a new camera while the scene is being taken down.
+    if (const Handle<VorlaCamera> root = VorlaCamera::Existing())
         root->RemoveManagedCamera(this);
 }
 

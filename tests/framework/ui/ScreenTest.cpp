@@ -130,5 +130,18 @@ TEST_F(ScreenTest, BlocksAddUpAndNeverGoBelowZero) {
     EXPECT_TRUE(root->IsBlocked());
 }
 
+TEST_F(ScreenTest, AScreenDestroyedWhileItFadesLetsGoOfTheInput) {
+    card->Show();
+    band->Show();
+    home->Hide();
+    card->GetObject()->Destroy();
+    home->GetObject()->Destroy();
+    Frames();
+    EXPECT_FALSE(root->IsBlocked());
+    EXPECT_EQ(root->DisplayedMenus(), std::vector<UiBase*>{band});
+    Wait(0.6f);
+    EXPECT_FALSE(root->IsBlocked());
+}
+
 } // namespace
 } // namespace topsix

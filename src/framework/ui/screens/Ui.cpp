@@ -26,11 +26,11 @@ void UiBase::Show(Callback<> callback, bool closeShownUI, Ref<TransitionBase> wa
     GetObject()->SetActive(true);
     AnnounceShowStart();
     if (autoBlock)
-        VorlaUi::Instance()->Block();
+        HoldInput();
     const auto finish = [this, callback, autoBlock] {
         state = States::Shown;
         if (autoBlock)
-            VorlaUi::Instance()->Unblock();
+            FreeInput();
         AnnounceShowEnd(callback);
     };
     chosen->PlayShow(*this, {this, finish});
@@ -47,15 +47,32 @@ void UiBase::Hide(Callback<> callback, Ref<TransitionBase> wanted, bool autoBloc
     state = States::Hide;
     AnnounceHideStart();
     if (autoBlock)
-        VorlaUi::Instance()->Block();
+        HoldInput();
     const auto finish = [this, callback, autoBlock] {
         state = States::Hidden;
         GetObject()->SetActive(false);
         if (autoBlock)
-            VorlaUi::Instance()->Unblock();
+            FreeInput();
         AnnounceHideEnd(callback);
     };
     chosen->PlayHide(*this, {this, finish});
+}
+
+void UiBase::OnDestroy() {
+    // Its transition will never complete, so it lets go of the input that it holds.
+    if (holdsInput)
+        if (const Handle<VorlaUi> root = VorlaUi::Existing())
+            root->Unblock();
+}
+
+void UiBase::HoldInput() {
+    holdsInput = true;
+    VorlaUi::Instance()->Block();
+}
+
+void UiBase::FreeInput() {
+    holdsInput = false;
+    VorlaUi::Instance()->Unblock();
 }
 
 Ref<TransitionBase> UiBase::Choose(Ref<TransitionBase> wanted) const {

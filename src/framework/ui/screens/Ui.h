@@ -43,10 +43,15 @@ protected:
     virtual void OnHideStart() {}
     virtual void OnHideEnd() {}
 
+    /// An override calls it first.
+    void OnDestroy() override;
+
     /// Whether it may become the `Instance` of its class.
     bool mainInstance = true;
 
 private:
+    void HoldInput();
+    void FreeInput();
     Ref<TransitionBase> Choose(Ref<TransitionBase> wanted) const;
     void AnnounceShowStart();
     void AnnounceShowEnd(const Callback<>& callback);
@@ -54,6 +59,8 @@ private:
     void AnnounceHideEnd(const Callback<>& callback);
 
     States state = States::NotInit;
+    /// While its transition runs with `autoBlock`.
+    bool holdsInput = false;
     Ref<TransitionBase> transition;
     bool showAtInit = false;
     /// The first one below, unless given.

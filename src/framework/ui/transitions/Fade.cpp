@@ -25,10 +25,10 @@ void Fade::Check(const Checker& check) const {
     check.NotNegative(duration);
 }
 
-void Fade::Play(UiBase& ui, float from, float to, const Callback<>& callback) const {
+void Fade::Play(UiBase& ui, float from, float to, const Callback<>& callback) {
     // In a sequence of its own, so that killing the group's tweens cannot leave the blocker up.
-    Sequence(nullptr)
-        .Append(TweenAlpha(ui.GetBody()->canvasGroup, to, duration).From(from).SetEase(Ease::Linear))
+    playSequence = Sequence(nullptr);
+    playSequence.Append(TweenAlpha(ui.GetBody()->canvasGroup, to, duration).From(from).SetEase(Ease::Linear))
         .OnComplete(callback);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/ui/transitions/Transition.h"
 
 namespace topsix {
@@ -17,9 +18,11 @@ public:
     void Check(const Checker& check) const;
 
 private:
-    void Play(UiBase& ui, float from, float to, const Callback<>& callback) const;
+    void Play(UiBase& ui, float from, float to, const Callback<>& callback);
 
     float duration = 0.25f;
+    /// The one that it started last.
+    Sequence playSequence;
 
     REFLECT(Fade, Transition, FIELDS(duration))
 };
