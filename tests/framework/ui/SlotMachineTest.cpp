@@ -114,5 +114,14 @@ TEST_F(SlotMachineTest, AResetCancelsWhatIsPending) {
     }
 }
 
+TEST_F(SlotMachineTest, AnEarlyStopStandsForTheAutomaticOne) {
+    Fill(4);
+    reel->StartSlotMachine(Record(), 10, 0.5f);
+    Wait(0.1f);
+    reel->StopSlotMachine();
+    Wait(1);
+    EXPECT_EQ(results.size(), 1u);
+}
+
 } // namespace
 } // namespace topsix

@@ -184,7 +184,9 @@ void SlotMachine::Travel(int places, float seconds, Ease ease, const ItemCallbac
         callback.Invoke(result);
         stopCallback.Invoke(result);
     };
+    // A stop that was asked for stands in for the automatic one; the reel stops once.
     loopTween.Kill();
+    autoStop.Kill();
     loopTween = Tween::Float(this, movement, places, seconds, moveTo).SetEase(ease).OnComplete([=, this] {
         moveTo(places);
         loopTween = Tween::DelayedCall(this, pauseAfterStop, announce);

@@ -27,8 +27,9 @@ public:
     void StartSlotMachine(ItemCallback callback = {}, float speedMax = 10, float autoStopAfter = -1,
                           float autoStopDuration = 0.25f, int forceStopOnItem = -1,
                           float forceStopOnItemMinPercent = 0.25f);
-    /// Runs out over a distance that suits the top speed. With `forceStopOnItem` it ends that many places after the
-    /// current item, going a lap further if that would be less than the given part of a lap.
+    /// Runs out over a distance that suits the top speed, in place of a pending automatic stop. With `forceStopOnItem`
+    /// it ends that many places after the current item, going a lap further if that would be less than the given part
+    /// of a lap.
     void StopSlotMachine(ItemCallback callback = {}, float duration = 0.25f, int forceStopOnItem = -1,
                          float forceStopOnItemMinPercent = 0.25f);
     /// Takes that item off the reel, as soon as it is out of sight, to keep it for `StopOnWantedItem`. An earlier
