@@ -101,6 +101,9 @@ TEST_F(LocalizationTest, ElementsGiveEachLocalesValueAndTheDefaultForAMissingOne
     EXPECT_TRUE(WasLogged("assets/locales/c/ lacks \"test.hello\""));
     EXPECT_EQ(hello->GetShortest(), 1);
     EXPECT_EQ(hello->GetLonguest(), 4);
+    EXPECT_THAT(localization->GetLibrary("test")->elements,
+                testing::ElementsAre("test.hello", "test.mirrored", "test.numbers", "test.gap"));
+    EXPECT_FALSE(localization->GetLibrary("tset"));
     EXPECT_THAT(DataErrorOf([&] { Build("\ncomponents: [{LocalizeText: {elementString: test.helo}}]"); }),
                 testing::StartsWith("test.yaml:2: expected <file>.<key> from assets/locales/en/"));
 }
