@@ -27,7 +27,8 @@ TEST_F(ExtensionTest, NumbersAreAbbreviated) {
     EXPECT_EQ(Format(""), "0");
     EXPECT_EQ(Format(".5"), "0,5");
     EXPECT_EQ(Format("1.2.3"), "1,2");
-    EXPECT_EQ(GetSuffix(11), "KQQ");
+    for (const auto& [thousands, suffix] : {std::pair{5, "Q"}, {6, "KQ"}, {10, "QQ"}, {11, "KQQ"}, {0, ""}})
+        EXPECT_EQ(GetSuffix(thousands), suffix);
 }
 
 TEST_F(ExtensionTest, ShufflesReachEveryOrderAndSeedsWalkThroughTheItems) {

@@ -37,9 +37,9 @@ std::string GetSuffix(int numberOfThousands) {
     constexpr int count = suffixes.size();
     if (numberOfThousands < 1)
         return "";
-    if (numberOfThousands > count)
-        return GetSuffix(numberOfThousands - count) + suffixes.back();
-    return {suffixes[numberOfThousands - 1]};
+    // Each full round of the letters adds a Q at the end.
+    const int rounds = (numberOfThousands - 1) / count;
+    return suffixes[(numberOfThousands - 1) % count] + std::string(rounds, suffixes.back());
 }
 
 } // namespace topsix
