@@ -10,6 +10,8 @@ void AddFrameworkTypes() {
     AddWidgetTypes();
     AddManagedCameraTypes();
     AddRenderingTypes();
+    AddInputTypes();
+    AddDebugTypes();
 }
 
 } // namespace topsix

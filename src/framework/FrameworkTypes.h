@@ -13,5 +13,7 @@ void AddScreenTypes();
 void AddWidgetTypes();
 void AddManagedCameraTypes();
 void AddRenderingTypes();
+void AddInputTypes();
+void AddDebugTypes();
 
 } // namespace topsix
