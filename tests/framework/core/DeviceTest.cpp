@@ -62,6 +62,9 @@ TEST_F(DeviceTest, ASafeAreaAnchorsItselfOnce) {
     Frames();
     EXPECT_EQ(rect->AnchorMin(), Vec2(0.1f, 0));
     EXPECT_EQ(rect->AnchorMax(), Vec2(1, 0.8f));
+    host.display = {0, 0};
+    Frames();
+    EXPECT_EQ(Build("{rect: {anchor: fill}, components: [Utils.SafeArea]}")->GetRect()->AnchorMax(), Vec2(1));
 }
 
 } // namespace

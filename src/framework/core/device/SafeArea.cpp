@@ -9,7 +9,8 @@ void SafeArea::OnCreate() {
     const platform::Display& display = App().Display();
     const Vec2 screen(display.width, display.height);
     const Rect safe = SafeAreaOf(display);
-    if (RectTransform* rect = GetRect())
+    // A window with no size yet has no safe area to follow.
+    if (RectTransform* rect = GetRect(); rect && screen.x > 0 && screen.y > 0)
         rect->SetAnchors(safe.min / screen, safe.Max() / screen);
 }
 
