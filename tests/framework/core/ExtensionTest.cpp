@@ -128,7 +128,11 @@ TEST_F(ExtensionTest, ComponentsAreCopiedByOwnFieldsOrByName) {
     EXPECT_EQ(copy->angle, 30);
     EXPECT_EQ(copy->watts, 0);
 
-    Lamp* lamp = GetOrAddComponent<Lamp>(*SceneObject::Create("Lamp"));
+    SceneObject& lampObject = *SceneObject::Create("Lamp");
+    GetOrAddComponent<Lamp>(lampObject)->DestroyComponent();
+    Lamp* lamp = GetOrAddComponent<Lamp>(lampObject);
+    EXPECT_EQ(GetOrAddComponent<Lamp>(lampObject), lamp);
+    EXPECT_FALSE(lamp->IsDoomed());
     lamp->target = spot->GetObject();
     EXPECT_FALSE(CopyFieldsOf(*lamp, *spot));
     CopyFieldJson(*lamp, *spot);

@@ -4,10 +4,13 @@
 
 namespace topsix {
 
+/// One that is to be destroyed at the end of the frame does not count.
 template <class T>
 T* GetOrAddComponent(SceneObject& object) {
-    T* found = object.GetComponent<T>();
-    return found ? found : object.AddComponent<T>();
+    for (const auto& component : object.Components())
+        if (T* found = dynamic_cast<T*>(component.get()); found && !found->IsDoomed())
+            return found;
+    return object.AddComponent<T>();
 }
 
 /// Copies the listed fields that the class itself declares, not those of its bases. Copies nothing and gives false
