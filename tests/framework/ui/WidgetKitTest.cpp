@@ -1,10 +1,13 @@
 #include "app/Singletons.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "framework/ui/buttons/TogglesCheck.h"
+#include "framework/ui/widgets/ImageState.h"
 #include "framework/ui/widgets/LoadingBar.h"
+#include "framework/ui/widgets/NotifCircle.h"
 #include "framework/ui/widgets/TabSystem.h"
 #include "support/UiTest.h"
 
@@ -77,6 +80,25 @@ TEST_F(WidgetKitTest, OnlyAClickOnALinkOpensAPage) {
     Tap(Vec2(20, 20));
     Tap("Terms");
     EXPECT_EQ(host.openedPages, std::vector<std::string>{"http://example.org/terms"});
+}
+
+TEST_F(WidgetKitTest, ImagesAndBadgesShowWhatTheyAreTold) {
+    Show(R"([{name: Icon, components: [Image, ImageState: {image: ., sprites: [icons/fire, icons/snow]}]},
+             {name: Badge, components: [NotifCircle: {numberText: Count}], children: [{name: Count, components: [Label]}]}])");
+    const auto shown = [&] { return The<Image>("Icon").sprite; };
+    const auto first = shown();
+    ASSERT_TRUE(first);
+    for (const auto& [index, isFirst] : {std::pair{3, false}, {-2, true}, {-1, false}}) {
+        The<ImageState>("Icon").SetSprite(index);
+        EXPECT_EQ(shown() == first, isFirst) << index;
+    }
+    SceneObject::Create("Bare")->AddComponent<ImageState>()->SetSprite(1);
+
+    The<NotifCircle>("Badge").SetNumberOfNotification(0);
+    EXPECT_FALSE(Named("Badge").IsActive());
+    The<NotifCircle>("Badge").SetNumberOfNotification(12);
+    EXPECT_TRUE(Named("Badge").IsActive());
+    EXPECT_EQ(The<Label>("Badge/Count").Text(), "12");
 }
 
 TEST_F(WidgetKitTest, ThreeTogglesFreeTheButton) {

@@ -9,10 +9,12 @@ namespace topsix {
 /// An image that shows one of several sprites; the first until it is told otherwise.
 class ImageState : public Component {
 public:
-    /// The index wraps around the list, both ways.
+    /// The index wraps around the list, both ways. Without sprites nothing changes.
     void SetSprite(int index) {
         isInitialized = true;
         const int count = static_cast<int>(sprites.size());
+        if (count == 0)
+            return;
         image->sprite = sprites[(index % count + count) % count];
     }
 
