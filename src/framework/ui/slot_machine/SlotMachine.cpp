@@ -152,7 +152,7 @@ void SlotMachine::TakeOffWantedItem() {
 }
 
 void SlotMachine::DropWantedItem() {
-    // One that is off the reel would otherwise be lost to the pool.
+    // An item off the reel is on no list: unless it goes back to the pool, nothing would ever reuse it.
     if (wantedItem && IndexOf(wantedItem) == Count())
         wantedItem->Unclone();
     wantedItem = nullptr;
