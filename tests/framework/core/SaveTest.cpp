@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <semaphore>
 #include <thread>
 
@@ -159,12 +162,49 @@ TEST_F(SaveTest, AFailureAtAnyStepLeavesAWholeRecordAndLetsTheNextSaveThrough) {
     EXPECT_EQ(StoredA(), 2);
 }
 
+TEST_F(SaveTest, ARealFullDiskOrAForbiddenFolderKeepsTheOldRecord) {
+    namespace fs = std::filesystem;
+    const fs::path folder = files.Folder();
+    // What the system says, and how to bring it about; that returns the way back.
+    const std::pair<const char*, std::function<std::function<void()>()>> failures[] = {
+        // Whatever is written to this device fails as on a full disk.
+        {"No space left on device",
+         [&] {
+             fs::create_symlink("/dev/full", folder / (std::string(file) + ".new"));
+             return [] {};
+         }},
+        {"Permission denied",
+         [&] {
+             // The superuser may write anywhere, so it becomes nobody for a while.
+             if (geteuid() == 0 && seteuid(65534) == 0)
+                 return std::function<void()>([] { EXPECT_EQ(seteuid(0), 0); });
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return std::function<void()>([folder] { fs::permissions(folder, fs::perms::owner_all); });
+         }},
+    };
+    for (const auto& [reason, fail] : failures) {
+        SCOPED_TRACE(reason);
+        Save(1);
+        SaveUtility::FinishWrites();
+        const std::function<void()> mend = fail();
+        Save(2);
+        SaveUtility::FinishWrites();
+        mend();
+        EXPECT_THAT(TakeErrors(), ElementsAre("Error writing the file \"A\""));
+        EXPECT_TRUE(WasLogged(reason));
+        EXPECT_EQ(StoredA(), 1);
+        EXPECT_THAT(disk.List(), ElementsAre(file));
+    }
+}
+
 TEST_F(SaveTest, AFailedSerializationDoesNotBlockLaterSaves) {
     const auto fragile = FragileSave::Create("A");
     fragile->part.broken = true;
     fragile->Save();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Error writing the file \"A\""));
     fragile->part.broken = false;
+    SaveUtility::FinishWrites();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error writing the file \"A\""));
+    EXPECT_FALSE(disk.Exists(file));
     fragile->Save();
     SaveUtility::FinishWrites();
     EXPECT_TRUE(disk.Exists(file));

@@ -20,12 +20,13 @@ SaveFile::~SaveFile() {
         writer.join();
 }
 
-void SaveFile::Write(std::string text) {
+void SaveFile::Write(std::function<std::string()> serialize) {
     if (!writer.joinable())
         writer = std::thread(&SaveFile::Work, this);
     {
         const std::lock_guard lock(mutex);
-        waiting = std::move(text);
+        // The request that this one replaces is dropped after the lock is free.
+        std::swap(waiting, serialize);
     }
     changed.notify_all();
 }
@@ -68,22 +69,24 @@ void SaveFile::Work() {
         changed.wait(lock, [this] { return waiting || closing; });
         if (!waiting)
             return;
-        const std::string text = *std::exchange(waiting, std::nullopt);
+        std::function<std::string()> serialize = std::exchange(waiting, nullptr);
         writing = true;
         lock.unlock();
-        WriteNow(text);
+        WriteNow(serialize);
+        serialize = nullptr;
         lock.lock();
         writing = false;
         changed.notify_all();
     }
 }
 
-void SaveFile::WriteNow(const std::string& text) {
+void SaveFile::WriteNow(const std::function<std::string()>& serialize) {
     try {
+        const std::string hex = ConvertAsciiToHex(serialize());
         if (unreadable && files.Exists(fileName))
             MoveAside();
         unreadable = false;
-        files.Replace(fileName, ConvertAsciiToHex(text));
+        files.Replace(fileName, hex);
     } catch (const std::exception& error) {
         LogFailure("writing", error);
     }

@@ -19,8 +19,9 @@ public:
     /// Finishes the writes.
     ~SaveFile();
 
-    /// Returns without waiting for the disk.
-    void Write(std::string text);
+    /// Returns without waiting for the disk. `serialize` gives the text on the writer's thread, so it may use nothing
+    /// that the caller goes on to change. Should it throw, the file stays as it was.
+    void Write(std::function<std::string()> serialize);
     /// Waits until all that was asked for has been written, or has failed.
     void Finish();
     /// Gives `parse` the newest text, unless there is no file. A file that cannot be read, or on which `parse` throws,
@@ -32,7 +33,7 @@ public:
 
 private:
     void Work();
-    void WriteNow(const std::string& text);
+    void WriteNow(const std::function<std::string()>& serialize);
     void MoveAside() const;
 
     const platform::Files& files;
@@ -43,7 +44,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<std::string> waiting;
+    std::function<std::string()> waiting;
     bool writing = false;
     bool closing = false;
     std::thread writer;

@@ -13,7 +13,12 @@ public:
 
     void Save() override {
         try {
-            File().Write(WriteRecord(data.GetType(), InstanceOf(data)));
+            // A copy of the fields is quick to take; the JSON of it is made on the writer's thread. A record holds
+            // plain values only, so the copy shares nothing with what the game goes on to change.
+            const Type& type = data.GetType();
+            const std::shared_ptr<Object> snapshot(type.create());
+            type.Copy(InstanceOf(*snapshot), InstanceOf(data), {});
+            File().Write([&type, snapshot] { return WriteRecord(type, InstanceOf(*snapshot)); });
         } catch (const std::exception& error) {
             File().LogFailure("writing", error);
         }
