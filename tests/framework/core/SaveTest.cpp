@@ -272,6 +272,7 @@ TEST_F(SaveTest, ADuplicateHasItsOwnFileAndAResetGivesTheDefaults) {
 }
 
 TEST_F(SaveTest, RecordsMayChangeWhileTheWriterThreadsRun) {
+    SlowDown();
     const Ref<SampleSave> records[] = {record, SampleSave::Create("B"), SampleSave::Create("C")};
     for (int i = 1; i <= 300; ++i) {
         for (const auto& each : records) {

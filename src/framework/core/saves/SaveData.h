@@ -31,7 +31,8 @@ protected:
 };
 
 /// A record that is kept between runs, in a file of its own: `class PlayerSave : public SaveData<PlayerSave>`. What is
-/// kept is the fields of its `REFLECT`, and the class must be in the list of types. Failures are logged, never thrown.
+/// kept is the fields of its `REFLECT`, and the class must be in the list of types. The fields hold plain values, since
+/// `Save` copies them and another thread writes the copy out. Failures are logged, never thrown.
 template <class T>
 class SaveData : public SaveDataBase {
 public:
