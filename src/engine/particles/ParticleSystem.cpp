@@ -39,7 +39,8 @@ void ParticleSystem::Check(const Checker& check) const {
     check.NotNegative(rate);
     check.That(std::ranges::all_of(bursts, [&](const Burst& burst) { return burst.time < duration; }), bursts,
                "times below the duration");
-    check.Positive(maxParticles);
+    // Far beyond any effect, and short of a number that would stop the game for good.
+    check.Between(maxParticles, 1, 20000);
     check.That(lifetime.min > 0, lifetime, "a time above 0");
     check.Positive(canvasScale);
     check.NotNegative(simulationSpeed);

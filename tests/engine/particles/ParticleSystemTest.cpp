@@ -109,8 +109,8 @@ children: [{name: Stars, position: [5, 0, 0], components: [ParticleSystem]}])");
 }
 
 TEST_F(ParticleSystemTest, RefusesValuesThatWouldHangOrNeverShow) {
-    for (const char* fields :
-         {"duration: 0", "lifetime: 0", "lifetime: [2, 1]", "bursts: [[1, 5]]", "look: {colors: []}"})
+    for (const char* fields : {"duration: 0", "lifetime: 0", "lifetime: [2, 1]", "bursts: [[1, 5]]",
+                               "look: {colors: []}", "maxParticles: 1000000"})
         EXPECT_NE(DataErrorOf([&] { Make(fields); }), "") << fields;
 }
 
