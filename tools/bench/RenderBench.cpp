@@ -4,9 +4,12 @@
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/render/passes/DrawList.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/RenderScene.h"
+#include "engine/render/scene/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "platform/OffscreenContext.h"
 
 #include <benchmark/benchmark.h>
@@ -14,9 +17,18 @@
 namespace topsix {
 namespace {
 
-void BuildSet(HeadlessRun& run, bool crowded) {
-    run.Build(crowded ? "use: sample_set/crowded_studio" : "use: sample_set/studio");
+/// 0: the bare studio; 1: with 16 contestants in the plain costume and 50 spectators; 2: the same with the
+/// contestants in every costume in turn, which is what a bracket shows.
+void BuildSet(HeadlessRun& run, int crowd) {
+    SceneObject* set = run.Build(crowd ? "use: sample_set/crowded_studio" : "use: sample_set/studio");
     PerRun<RenderSettings>().skyboxMaterial = Assets::Load<Sky>("sample_set/sky");
+    if (crowd == 2) {
+        const std::vector<std::string> costumes = Assets::List("cast/costumes");
+        const std::vector<SceneObject*>& contestants = set->Find("Contestants")->Children();
+        for (std::size_t i = 0; i < contestants.size(); ++i)
+            contestants[i]->GetComponent<SkinnedMeshRenderer>()->Wear(Assets::Load<Mesh>(costumes[i % costumes.size()]),
+                                                                      *contestants[i]);
+    }
     run.Frames();
 }
 
@@ -37,7 +49,7 @@ void DrawStudio(benchmark::State& state) {
 }
 BENCHMARK(DrawStudio)
     ->ArgNames({"crowd", "samples"})
-    ->ArgsProduct({{0, 1}, {1, 4}})
+    ->ArgsProduct({{0, 1, 2}, {1, 4}})
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
@@ -45,7 +57,7 @@ BENCHMARK(DrawStudio)
 /// The engine's own share of such a frame: updating, posing, culling and batching.
 void PrepareCrowdedStudio(benchmark::State& state) {
     HeadlessRun run;
-    BuildSet(run, true);
+    BuildSet(run, state.range());
     const RenderScene& scene = PerRun<RenderScene>();
     for (auto _ : state) {
         run.Frames();
@@ -54,7 +66,7 @@ void PrepareCrowdedStudio(benchmark::State& state) {
         benchmark::DoNotOptimize(list);
     }
 }
-BENCHMARK(PrepareCrowdedStudio)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareCrowdedStudio)->ArgName("crowd")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace topsix
