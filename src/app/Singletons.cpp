@@ -10,12 +10,14 @@
 #include "framework/localization/Localization.h"
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "match/game/Settings.h"
+#include "match/legacy/PlayerData.h"
 
 namespace topsix {
 namespace {
 
 /// One `T::LoadInstance()` for each `SingletonAsset`.
 void LoadAssetSingletons() {
+    PlayerData::LoadInstance();
     Localization::LoadInstance();
     Settings::LoadInstance();
     ProjectSettings::LoadInstance();

@@ -5,6 +5,7 @@ namespace topsix {
 void AddMatchTypes() {
     AddGameTypes();
     AddSaveTypes();
+    AddLegacyTypes();
 }
 
 } // namespace topsix

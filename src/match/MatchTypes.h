@@ -8,5 +8,6 @@ void AddMatchTypes();
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddGameTypes();
 void AddSaveTypes();
+void AddLegacyTypes();
 
 } // namespace topsix

@@ -6,12 +6,15 @@
 #include "framework/localization/TextTools.h"
 #include "framework/localization/elements/ElementString.h"
 #include "match/game/Settings.h"
+#include "match/legacy/PlayerData.h"
 #include "match/saves/LocalTime.h"
 
 namespace topsix {
 namespace {
 
 constexpr int guestDigitCount = 4;
+/// Part of the name that the legacy profile gave a player who typed none.
+constexpr std::string_view legacyGuestMark = "2533";
 
 } // namespace
 
@@ -20,6 +23,26 @@ void PlayerSave::Load() {
     key = std::clamp(key, 0, maxKeys);
     GenerateGuessName();
     GenerateId();
+}
+
+void PlayerSave::UpgradeFromOldSave(const PlayerData& playerData) {
+    playerName = playerData.p1Name.find(legacyGuestMark) != std::string::npos ? "" : playerData.p1Name;
+    tournamentNum = playerData.tournamentNum;
+    seriesNum = playerData.seriesNum;
+    const std::vector<int>& victories = playerData.victoriesLastGames;
+    victoriesLastRounds.assign(victories.end() - std::min(std::ssize(victories), std::ptrdiff_t{rememberedRounds}),
+                               victories.end());
+    vibration = playerData.vibration;
+    currency = playerData.currency;
+    key = std::clamp(playerData.keys, 0, maxKeys);
+    chestCounter = playerData.chestCounter;
+    nextRandomSkinPrice = playerData.randomSkinPrice;
+    lastDailyBonusAt = playerData.lastDailyBonusAt;
+    sessionCount = 0;
+    popupNotificationDisplayed = playerData.notificationAsked;
+    isGdprSet = playerData.isGdprSet;
+    ratingPopupDisplayed = playerData.tournamentNum > 0;
+    notifRewardId = playerData.notifRewardId;
 }
 
 bool PlayerSave::PlayerNameDefined() const {

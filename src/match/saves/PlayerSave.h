@@ -6,6 +6,8 @@
 
 namespace topsix {
 
+class PlayerData;
+
 /// The player's profile: `Game::Instance()->playerSave`. Whoever changes it calls `Save` once the change is complete.
 /// Coins and counters stop at the integer's limits. Dates are local time.
 class PlayerSave : public SaveData<PlayerSave> {
@@ -21,6 +23,9 @@ public:
     /// Whether the legacy profile has been taken over, or found empty.
     bool SaveVersion2() const { return saveVersion2; }
     void SetSaveVersion2() { saveVersion2 = true; }
+    /// Takes over the legacy profile's name, progress, coins, keys and flags. The version is left for the migration to
+    /// set, once the other records have taken their part.
+    void UpgradeFromOldSave(const PlayerData& playerData);
 
     // Who the player is.
     /// The typed name, or else the guest name.

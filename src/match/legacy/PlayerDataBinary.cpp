@@ -1,0 +1,87 @@
+#include "engine/assets/Node.h"
+#include "match/legacy/NrbfStream.h"
+#include "match/legacy/PlayerDataToSave.h"
+
+#include <fmt/core.h>
+
+namespace topsix {
+namespace {
+
+/// Turns the objects of a stream into nodes, as though they had been JSON. A reference that leads nowhere, or
+/// deeper than any profile goes, is a null; and since references may share or loop, the nodes are counted.
+class NodeBuilder {
+public:
+    explicit NodeBuilder(const nrbf::Stream& stream, std::size_t budget) : stream(stream), budget(budget) {}
+
+    Node Members(const nrbf::ClassObject& object, int depth) {
+        std::vector<Node::Entry> entries;
+        for (std::size_t i = 0; i < object.values.size(); ++i)
+            entries.emplace_back(object.layout->memberNames[i], Of(object.values[i], depth + 1));
+        return Node::Map(std::move(entries));
+    }
+
+private:
+    static constexpr int maxDepth = 6;
+
+    Node Of(const nrbf::Value& value, int depth) {
+        if (budget-- == 0)
+            throw nrbf::FormatError("more values than the profile can hold");
+        if (depth > maxDepth)
+            return {};
+        return std::visit([&](const auto& each) { return Scalar(each, depth); }, value);
+    }
+
+    Node Scalar(std::monostate, int) { return {}; }
+    Node Scalar(bool value, int) { return Node::Plain(value ? "true" : "false"); }
+    Node Scalar(std::int64_t value, int) { return Node::Plain(fmt::format("{}", value)); }
+    Node Scalar(double value, int) { return Node::Plain(fmt::format("{}", value)); }
+    Node Scalar(const std::string& value, int) { return Node::Quoted(value); }
+
+    Node Scalar(nrbf::Reference reference, int depth) {
+        if (const std::string* text = stream.StringAt(reference))
+            return Node::Quoted(*text);
+        if (const nrbf::Array* array = stream.ArrayAt(reference))
+            return Items(array->items, array->items.size(), depth);
+        const nrbf::ClassObject* object = stream.ClassAt(reference);
+        if (!object)
+            return {};
+        // A generic list keeps its elements at the front of a longer array.
+        const nrbf::Value* items = object->Find("_items");
+        const nrbf::Value* size = object->Find("_size");
+        if (items && size) {
+            const nrbf::Array* array = stream.ArrayAt(*items);
+            const std::int64_t* count = std::get_if<std::int64_t>(size);
+            if (!array || !count || *count < 0)
+                return {};
+            return Items(array->items, std::min<std::size_t>(*count, array->items.size()), depth);
+        }
+        return Members(*object, depth);
+    }
+
+    Node Items(const std::vector<nrbf::Value>& values, std::size_t count, int depth) {
+        std::vector<Node> items;
+        for (std::size_t i = 0; i < count; ++i)
+            items.push_back(Of(values[i], depth + 1));
+        return Node::List(std::move(items));
+    }
+
+    const nrbf::Stream& stream;
+    std::size_t budget;
+};
+
+bool IsProfileClass(std::string_view name) {
+    constexpr std::string_view profile = "PlayerDataToSave";
+    return name == profile || (name.ends_with(profile) && name[name.size() - profile.size() - 1] == '.');
+}
+
+} // namespace
+
+std::optional<PlayerDataToSave> ReadBinaryProfile(std::string_view bytes) {
+    const nrbf::Stream stream = nrbf::Stream::Parse(bytes);
+    const nrbf::ClassObject* root = stream.Root();
+    if (!root || !IsProfileClass(root->Name()))
+        return std::nullopt;
+    return PlayerDataToSave::FromNode(NodeBuilder(stream, 2 * bytes.size() + 1024).Members(*root, 0));
+}
+
+} // namespace topsix

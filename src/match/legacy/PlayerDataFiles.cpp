@@ -1,0 +1,88 @@
+#include "engine/assets/Describe.h"
+#include "engine/core/Application.h"
+#include "engine/core/RunPreferences.h"
+#include "match/legacy/NrbfStream.h"
+#include "match/legacy/PlayerData.h"
+#include "match/legacy/PlayerDataToSave.h"
+#include "platform/Log.h"
+
+namespace topsix {
+namespace {
+
+/// Far above any real profile, which holds at most a thousand questions.
+constexpr std::uint64_t maxFileSize = 4 << 20;
+
+const platform::Files& DataFiles() {
+    return App().Host().DataFiles();
+}
+
+/// Empty when the file is missing or empty. Throws `FileError`, also for a file too large to be a profile.
+std::optional<std::string> ReadLegacyFile(const char* name) {
+    if (DataFiles().Size(name) > maxFileSize)
+        throw platform::FileError("larger than any profile");
+    std::optional<std::string> content = DataFiles().Read(name);
+    if (content && content->empty())
+        content.reset();
+    return content;
+}
+
+} // namespace
+
+void PlayerData::Load() {
+    const bool binary = !RunPreferences().Has(binaryToJsonKey);
+    if (const std::optional<PlayerDataToSave> record = binary ? LoadPlayer() : LoadPlayerJson()) {
+        record->CopyTo(*this);
+        if (randomSkinPrice == 0)
+            randomSkinPrice = randomSkinPriceStep;
+        keys = std::clamp(keys, 0, maxKeys);
+    }
+    // The preference leads to the JSON file from now on, so it is set only once that file is there: else an
+    // interrupted migration would find nothing the next time.
+    if (binary && SavePlayer(*this)) {
+        RunPreferences().SetString(binaryToJsonKey, "True");
+        RunPreferences().Save();
+    }
+}
+
+std::optional<PlayerDataToSave> PlayerData::LoadPlayerJson() {
+    try {
+        const std::optional<std::string> json = ReadLegacyFile(jsonFile);
+        if (!json)
+            return std::nullopt;
+        return PlayerDataToSave::FromNode(Node::ParseJson(*json));
+    } catch (const std::exception& error) {
+        Log::Error("Error reading the file \"{}\": {}", jsonFile, error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<PlayerDataToSave> PlayerData::LoadPlayer() {
+    try {
+        const std::optional<std::string> bytes = ReadLegacyFile(binaryFile);
+        if (!bytes) {
+            Log::Info("Save file not found in {}", DataFiles().PathOf(binaryFile));
+            return std::nullopt;
+        }
+        return ReadBinaryProfile(*bytes);
+    } catch (const std::exception& error) {
+        Log::Warning("Error reading the file \"{}\": {}", binaryFile, error.what());
+        return std::nullopt;
+    }
+}
+
+bool PlayerData::SavePlayer(const PlayerData& playerData) {
+    try {
+        DataFiles().Replace(jsonFile, WriteValue(PlayerDataToSave::From(playerData)).ToJson());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Error writing the file \"{}\": {}", jsonFile, error.what());
+        return false;
+    }
+}
+
+void PlayerData::ClearPlayerPrefUpdate() {
+    RunPreferences().Delete(binaryToJsonKey);
+    RunPreferences().Save();
+}
+
+} // namespace topsix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+namespace topsix {
+
+class PlayerData;
+class PlayerSave;
+
+/// Takes the legacy profile over into the current records, in the one start in which the player record is not yet
+/// of the second version.
+///
+/// That version is what the player record holds last: it is saved only once every other record that took a part of
+/// the profile is on the disk. A migration that is cut short therefore runs again at the next start, from the same
+/// legacy file, and comes to the same records.
+namespace SaveMigration {
+
+/// A record that takes its part of the profile, and saves itself.
+using Upgrade = std::function<void(const PlayerData& playerData)>;
+
+/// Whether the profile holds any progress: a fresh one, still in its tutorial, holds none.
+bool HasProgress(const PlayerData& playerData);
+
+/// Loads the profile and hands it to the player record, then to each of `others` in order: the questions, skins,
+/// sceneries, puzzles and punishments. Does nothing once the player record is of the second version. Should an
+/// upgrade fail, that is logged and the player record stays as it was on the disk, to try again at the next start.
+void Run(PlayerSave& playerSave, PlayerData& playerData, std::span<const Upgrade> others);
+
+} // namespace SaveMigration
+} // namespace topsix

@@ -1,0 +1,148 @@
+#include "match/legacy/SaveMigration.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/core/RunPreferences.h"
+#include "match/legacy/PlayerData.h"
+#include "match/legacy/PlayerDataToSave.h"
+#include "support/Folders.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace topsix {
+namespace {
+
+using testing::ElementsAre;
+
+class SaveMigrationTest : public GameTest {
+protected:
+    static constexpr const char* playerFile = "DefaultPlayerSave";
+
+    void PutFixture() {
+        files.Replace(PlayerData::binaryFile,
+                      platform::Files(SourcePath("tests/match/legacy")).Read("player.sav").value());
+    }
+
+    /// Runs the migration with one further record, which notes the profile that it was handed.
+    void Migrate(const std::function<void()>& otherRecord = [] {}) {
+        const SaveMigration::Upgrade upgrades[] = {[&](const PlayerData& playerData) {
+            handed.push_back(WriteValue(PlayerDataToSave::From(playerData)).ToJson());
+            otherRecord();
+        }};
+        SaveMigration::Run(Player(), Profile(), upgrades);
+    }
+
+    static PlayerData& Profile() { return *PlayerData::Instance(); }
+
+    platform::Files& files = host.DataFiles();
+    std::vector<std::string> handed;
+};
+
+TEST_F(SaveMigrationTest, TakesOverTheBinaryProfile) {
+    PutFixture();
+    Migrate();
+    EXPECT_TRUE(Player().SaveVersion2());
+    EXPECT_EQ(Player().PlayerName(), "Zoë");
+    EXPECT_EQ(Player().Currency(), 1234);
+    EXPECT_EQ(Player().Key(), 2);
+    EXPECT_EQ(Player().TournamentNum(), 3);
+    EXPECT_EQ(Player().SeriesNum(), 9);
+    EXPECT_EQ(Player().NextRandomSkinPrice(), 400);
+    EXPECT_FALSE(Player().Vibration());
+    EXPECT_TRUE(Player().RatingPopupDisplayed());
+    EXPECT_EQ(Player().SessionCount(), 0);
+
+    // What the questions and the collections are handed.
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(Profile().questionsTracking.size(), 3u);
+    EXPECT_EQ(Profile().questionCounter, 4);
+    EXPECT_THAT(Profile().ownedSkins, ElementsAre(true, false, true));
+    EXPECT_EQ(Profile().equippedSkin, 2);
+    EXPECT_EQ(Profile().equippedScenery, 1);
+    EXPECT_THAT(Profile().ownedPieces, ElementsAre(2, 1));
+
+    // The binary file has been taken over once and for all, and the next start leaves the legacy files alone.
+    EXPECT_TRUE(files.Exists(PlayerData::jsonFile));
+    EXPECT_EQ(RunPreferences().GetString(PlayerData::binaryToJsonKey), "True");
+    files.Remove(PlayerData::jsonFile);
+    Restart();
+    Migrate();
+    EXPECT_TRUE(Player().SaveVersion2());
+    EXPECT_EQ(Player().Currency(), 1234);
+    EXPECT_TRUE(handed.size() == 1 && !files.Exists(PlayerData::jsonFile));
+}
+
+TEST_F(SaveMigrationTest, RunsAgainWithTheSameResultWhenCutShort) {
+    PutFixture();
+    Migrate([] { throw std::runtime_error("the process ends"); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the process ends")));
+    // The player record may well have been saved meanwhile, but not as migrated.
+    Player().Save();
+    Restart();
+    EXPECT_FALSE(Player().SaveVersion2());
+
+    Migrate();
+    EXPECT_TRUE(Player().SaveVersion2());
+    EXPECT_EQ(Player().Currency(), 1234);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0], handed[1]);
+    Restart();
+    EXPECT_TRUE(Player().SaveVersion2());
+}
+
+TEST_F(SaveMigrationTest, FindsNothingToTakeOverInAFreshInstallation) {
+    Migrate();
+    EXPECT_TRUE(WasLogged("Save file not found in "));
+    EXPECT_TRUE(Player().SaveVersion2());
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(Player().PlayerNameDefined());
+    EXPECT_TRUE(files.Exists(PlayerData::jsonFile));
+    EXPECT_TRUE(RunPreferences().Has(PlayerData::binaryToJsonKey));
+    Restart();
+    EXPECT_TRUE(Player().SaveVersion2());
+}
+
+TEST_F(SaveMigrationTest, ReadsTheJsonFileOnceTheBinaryOneIsTakenOver) {
+    RunPreferences().SetString(PlayerData::binaryToJsonKey, "True");
+    // A placeholder name, keys beyond the chest's three, a price of 0, a member unknown and one of the wrong kind;
+    // and no vibration, which then arrives as a fresh record has it.
+    files.Replace(PlayerData::jsonFile, R"({"p1Name": "Guest 2533", "isGdprSet": true, "keys": 7, "randomSkinPrice": 0,
+                                            "later": [1, 2], "currency": "many", "chestCounter": 4})");
+    Migrate();
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_FALSE(Player().PlayerNameDefined());
+    EXPECT_EQ(Player().Key(), 3);
+    EXPECT_EQ(Player().NextRandomSkinPrice(), 200);
+    EXPECT_EQ(Player().Currency(), 0);
+    EXPECT_EQ(Player().ChestCounter(), 4);
+    EXPECT_FALSE(Player().Vibration());
+    EXPECT_TRUE(Player().IsGdprSet());
+}
+
+TEST_F(SaveMigrationTest, TakesNothingFromAMissingOrDamagedJsonFile) {
+    RunPreferences().SetString(PlayerData::binaryToJsonKey, "True");
+    Migrate();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(files.Exists(PlayerData::jsonFile));
+
+    Restart([&] { files.Replace(PlayerData::jsonFile, "{\"currency\": 5"); });
+    Player().DebugReset();
+    Migrate();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error reading the file \"playerjson.sav\"")));
+    EXPECT_TRUE(handed.empty() && Player().SaveVersion2());
+}
+
+TEST_F(SaveMigrationTest, KeepsReadingTheBinaryFileWhileTheJsonOneCannotBeWritten) {
+    PutFixture();
+    files.beforeStep = [](platform::Files::Step step, std::string_view name) {
+        if (step == platform::Files::Step::Create && name.starts_with(PlayerData::jsonFile))
+            throw platform::FileError("no space left on device");
+    };
+    Profile().Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error writing the file \"playerjson.sav\"")));
+    EXPECT_EQ(Profile().currency, 1234);
+    EXPECT_FALSE(RunPreferences().Has(PlayerData::binaryToJsonKey));
+}
+
+} // namespace
+} // namespace topsix
