@@ -6,6 +6,8 @@ void AddMatchTypes() {
     AddGameTypes();
     AddSaveTypes();
     AddLegacyTypes();
+    AddOpponentTypes();
+    AddPlacementTypes();
 }
 
 } // namespace topsix

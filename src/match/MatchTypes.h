@@ -9,5 +9,7 @@ void AddMatchTypes();
 void AddGameTypes();
 void AddSaveTypes();
 void AddLegacyTypes();
+void AddOpponentTypes();
+void AddPlacementTypes();
 
 } // namespace topsix

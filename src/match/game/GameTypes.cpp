@@ -6,6 +6,7 @@
 #include "framework/localization/elements/ElementString.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
+#include "match/opponents/ContestantAi.h"
 
 namespace topsix {
 

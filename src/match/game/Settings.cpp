@@ -1,6 +1,7 @@
 #include "match/game/Settings.h"
 
 #include "engine/assets/Checker.h"
+#include "match/opponents/ContestantAi.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ void Settings::Check(const Checker& check) const {
     check.Required(elementNumericFormat);
     check.NotEmpty(opponentContestantColors);
     check.NotEmpty(defaultChestPrizes);
+    check.NotEmpty(contestantAis);
     check.Between(goodAnswerMinLevenshtein, 0, 1);
     check.Positive(roundDuration);
     check.NotNegative(roundDurationStart);
@@ -23,6 +25,11 @@ void Settings::Check(const Checker& check) const {
          {&maxTournamentNum, &bestChestPrize, &skinPrice, &tournamentPrizeExtraMoney, &dailyChallengePrize,
           &notifPriceMoney, &dailyChallengeEvery, &dailyChallengePopupEvery, &inGameSaveDuration})
         check.NotNegative(*amount);
+}
+
+const Ref<Contestants::ContestantAi>& Settings::GetContestantAi(int difficulty) const {
+    return contestantAis.at(
+        static_cast<std::size_t>(std::clamp(difficulty, 0, static_cast<int>(contestantAis.size()) - 1)));
 }
 
 } // namespace topsix

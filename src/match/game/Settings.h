@@ -10,6 +10,9 @@ class ElementBool;
 class ElementListString;
 class ElementNumericFormat;
 class ElementString;
+namespace Contestants {
+class ContestantAi;
+}
 
 /// The game's tuning: `Settings::Instance()->roundDuration`. The game only reads it, but for `SetDebug`.
 class Settings : public SingletonAsset<Settings> {
@@ -32,6 +35,8 @@ public:
     std::vector<int> animProba;
 
     int maxTournamentNum = 15;
+    /// The opponent's profiles by difficulty, from the easiest.
+    std::vector<Ref<Contestants::ContestantAi>> contestantAis;
 
     // In coins.
     std::vector<int> defaultChestPrizes;
@@ -71,14 +76,16 @@ public:
     Ref<ElementBool> englishAbTest;
 
     void SetDebug(bool value) { debug = value; }
+    /// The profile of that difficulty, or of the nearest one there is.
+    const Ref<Contestants::ContestantAi>& GetContestantAi(int difficulty) const;
 
     void Check(const Checker& check) const;
 
     REFLECT(Settings, SingletonAsset,
             FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, playerContestantColor,
-                   opponentContestantColors, animProba, maxTournamentNum, defaultChestPrizes, bestChestPrize, skinPrice,
-                   goodAnswerMinLevenshtein, tournamentPrizeExtraMoney, dailyChallengePrize, notifPriceMoney,
-                   roundDuration, editorRoundDuration, roundDurationStart, specialSkinOfferStartAt,
+                   opponentContestantColors, animProba, maxTournamentNum, contestantAis, defaultChestPrizes,
+                   bestChestPrize, skinPrice, goodAnswerMinLevenshtein, tournamentPrizeExtraMoney, dailyChallengePrize,
+                   notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart, specialSkinOfferStartAt,
                    specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery, inGameSaveDuration,
                    easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus, editorSkipLoading,
                    debugEditor, debug, englishAbTest))
