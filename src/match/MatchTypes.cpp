@@ -6,6 +6,7 @@ void AddMatchTypes() {
     AddGameTypes();
     AddSaveTypes();
     AddLegacyTypes();
+    AddQuestionsTypes();
     AddOpponentTypes();
     AddPlacementTypes();
 }

@@ -9,6 +9,7 @@ void AddMatchTypes();
 void AddGameTypes();
 void AddSaveTypes();
 void AddLegacyTypes();
+void AddQuestionsTypes();
 void AddOpponentTypes();
 void AddPlacementTypes();
 

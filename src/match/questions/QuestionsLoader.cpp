@@ -1,0 +1,41 @@
+#include "match/questions/QuestionsLoader.h"
+
+#include "engine/assets/Assets.h"
+#include "match/questions/ElementQuestionData.h"
+#include "match/questions/QuestionData.h"
+#include "platform/Log.h"
+
+namespace topsix {
+namespace {
+
+/// The remote key "questionData". It is recorded only, and stays at its default of 0 until remote configuration
+/// reaches the game.
+int RemoteQuestionData() {
+    return 0;
+}
+
+} // namespace
+
+void QuestionsLoader::Initialize() {
+    initializeWithQuestionDataIndex = RemoteQuestionData();
+    if (elementQuestionDatas.empty())
+        elementQuestionDatas.push_back(Assets::Load<ElementQuestionData>(defaultElement));
+    questionData = elementQuestionDatas.front()->GetCurrent();
+}
+
+void QuestionsLoader::InitializeQuestions(const QuestionSave& save) {
+    questionData->InitializeQuestions(save);
+}
+
+void QuestionsLoader::ReInitializeIfQuestionDataIndexIsDifferent(const QuestionSave& save) {
+    if (RemoteQuestionData() == initializeWithQuestionDataIndex)
+        return;
+    Initialize();
+    InitializeQuestions(save);
+}
+
+void QuestionsLoader::DebugNextQuestion(QuestionSave& save) {
+    Log::Info("{}", questionData->GetQuestion(save).id);
+}
+
+} // namespace topsix
