@@ -3,6 +3,7 @@
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
+#include "meta/MetaTypes.h"
 
 namespace topsix {
 
@@ -10,6 +11,7 @@ void AddAllTypes() {
     AddEngineTypes();
     AddFrameworkTypes();
     AddMatchTypes();
+    AddMetaTypes();
 }
 
 } // namespace topsix

@@ -1,0 +1,9 @@
+#include "meta/MetaTypes.h"
+
+namespace topsix {
+
+void AddMetaTypes() {
+    AddCollectionTypes();
+}
+
+} // namespace topsix
