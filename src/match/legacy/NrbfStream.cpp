@@ -90,7 +90,7 @@ struct MemberType {
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : bytes(bytes), valueBudget(2 * bytes.size() + 1024) {}
+    explicit Parser(std::string_view bytes) : bytes(bytes), valueBudget(MaxValues(bytes.size())) {}
 
     Stream Run() {
         if (Byte() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))

@@ -12,7 +12,7 @@
 /// The objects of a stream in the published MS-NRBF binary serialization format, as plain values.
 ///
 /// Nothing in a stream is trusted: every length, count and reference is checked against what the bytes can hold,
-/// inline objects nest at most `maxDepth` deep, and no stream yields more values than a small multiple of its size.
+/// inline objects nest at most `maxDepth` deep, and no stream yields more than `MaxValues`.
 /// Class names are only read, never used to make anything. A stream that breaks a rule throws `FormatError`.
 namespace topsix::nrbf {
 
@@ -22,6 +22,12 @@ public:
 };
 
 constexpr int maxDepth = 32;
+
+/// How many values a stream of so many bytes may hold. Each value but a null takes at least a byte, and the nulls
+/// of a well-formed stream fill the spare room of its lists, which never outgrows the elements.
+constexpr std::size_t MaxValues(std::size_t bytes) {
+    return bytes + 4096;
+}
 
 /// An object of the stream by its id; it may name no object at all.
 struct Reference {

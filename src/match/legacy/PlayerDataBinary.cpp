@@ -8,24 +8,33 @@ namespace topsix {
 namespace {
 
 /// Turns the objects of a stream into nodes, as though they had been JSON. A reference that leads nowhere, or
-/// deeper than any profile goes, is a null; and since references may share or loop, the nodes are counted.
+/// deeper than any profile goes, is a null. References may share and loop, so what is built is counted: a value, a
+/// member and each byte of a text count one.
 class NodeBuilder {
 public:
     explicit NodeBuilder(const nrbf::Stream& stream, std::size_t budget) : stream(stream), budget(budget) {}
 
     Node Members(const nrbf::ClassObject& object, int depth) {
         std::vector<Node::Entry> entries;
-        for (std::size_t i = 0; i < object.values.size(); ++i)
-            entries.emplace_back(object.layout->memberNames[i], Of(object.values[i], depth + 1));
+        for (std::size_t i = 0; i < object.values.size(); ++i) {
+            const std::string& name = object.layout->memberNames[i];
+            Spend(name.size());
+            entries.emplace_back(name, Of(object.values[i], depth + 1));
+        }
         return Node::Map(std::move(entries));
     }
 
 private:
     static constexpr int maxDepth = 6;
 
-    Node Of(const nrbf::Value& value, int depth) {
-        if (budget-- == 0)
+    void Spend(std::size_t units) {
+        if (units >= budget)
             throw nrbf::FormatError("more values than the profile can hold");
+        budget -= units + 1;
+    }
+
+    Node Of(const nrbf::Value& value, int depth) {
+        Spend(0);
         if (depth > maxDepth)
             return {};
         return std::visit([&](const auto& each) { return Scalar(each, depth); }, value);
@@ -35,16 +44,17 @@ private:
     Node Scalar(bool value, int) { return Node::Plain(value ? "true" : "false"); }
     Node Scalar(std::int64_t value, int) { return Node::Plain(fmt::format("{}", value)); }
     Node Scalar(double value, int) { return Node::Plain(fmt::format("{}", value)); }
-    Node Scalar(const std::string& value, int) { return Node::Quoted(value); }
+    Node Scalar(const std::string& value, int) { return Text(value); }
 
     Node Scalar(nrbf::Reference reference, int depth) {
         if (const std::string* text = stream.StringAt(reference))
-            return Node::Quoted(*text);
+            return Text(*text);
         if (const nrbf::Array* array = stream.ArrayAt(reference))
             return Items(array->items, array->items.size(), depth);
         const nrbf::ClassObject* object = stream.ClassAt(reference);
         if (!object)
             return {};
+        Spend(object->values.size());
         // A generic list keeps its elements at the front of a longer array.
         const nrbf::Value* items = object->Find("_items");
         const nrbf::Value* size = object->Find("_size");
@@ -56,6 +66,11 @@ private:
             return Items(array->items, std::min<std::size_t>(*count, array->items.size()), depth);
         }
         return Members(*object, depth);
+    }
+
+    Node Text(const std::string& text) {
+        Spend(text.size());
+        return Node::Quoted(text);
     }
 
     Node Items(const std::vector<nrbf::Value>& values, std::size_t count, int depth) {
@@ -81,7 +96,7 @@ std::optional<PlayerDataToSave> ReadBinaryProfile(std::string_view bytes) {
     const nrbf::ClassObject* root = stream.Root();
     if (!root || !IsProfileClass(root->Name()))
         return std::nullopt;
-    return PlayerDataToSave::FromNode(NodeBuilder(stream, 2 * bytes.size() + 1024).Members(*root, 0));
+    return PlayerDataToSave::FromNode(NodeBuilder(stream, nrbf::MaxValues(bytes.size())).Members(*root, 0));
 }
 
 } // namespace topsix

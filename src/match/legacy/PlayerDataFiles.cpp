@@ -9,8 +9,9 @@
 namespace topsix {
 namespace {
 
-/// Far above any real profile, which holds at most a thousand questions.
-constexpr std::uint64_t maxFileSize = 4 << 20;
+/// Far above any real profile, whose thousand questions take some 40 KB; and little enough that whatever a file
+/// holds takes little memory.
+constexpr std::uint64_t maxFileSize = 256 << 10;
 
 const platform::Files& DataFiles() {
     return App().Host().DataFiles();

@@ -85,7 +85,7 @@ TEST(BinaryProfileTest, SurvivesEveryCutAndEveryChangedByte) {
                 if (const std::optional<PlayerDataToSave> profile = ReadBinaryProfile(bytes)) {
                     EXPECT_LE(profile->questionsTracking.size() + profile->ownedSkins.size() +
                                   profile->shownSkins.size() + profile->victoriesLastGames.size(),
-                              2 * bytes.size() + 1024);
+                              nrbf::MaxValues(bytes.size()));
                 }
             } catch (const nrbf::FormatError&) {
             }
@@ -118,6 +118,19 @@ TEST(BinaryProfileTest, RefusesObjectsNestedTooDeep) {
     stream.Header();
     for (int depth = 1; depth <= 100; ++depth)
         stream.Class(depth, "PlayerDataToSave", {"child"}, 2);
+    EXPECT_THROW(ReadBinaryProfile(stream.bytes), nrbf::FormatError);
+}
+
+TEST(BinaryProfileTest, RefusesToCopyWhatIsSharedOverAndOver) {
+    // A thousand references to an array of a thousand references to one text.
+    StreamWriter stream;
+    stream.Header().Class(1, "PlayerDataToSave", {"scoreP1"}, 2).Byte(9).Int32(3);
+    for (const int id : {3, 4}) {
+        stream.Byte(16).Int32(id).Int32(1000);
+        for (int i = 0; i < 1000; ++i)
+            stream.Byte(9).Int32(id + 1);
+    }
+    stream.Byte(6).Int32(5).Text(std::string(100, 'a')).End();
     EXPECT_THROW(ReadBinaryProfile(stream.bytes), nrbf::FormatError);
 }
 
