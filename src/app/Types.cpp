@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "input/InputTypes.h"
 #include "match/MatchTypes.h"
 #include "meta/MetaTypes.h"
 
@@ -11,6 +12,7 @@ void AddAllTypes() {
     AddEngineTypes();
     AddFrameworkTypes();
     AddMatchTypes();
+    AddAnswerInputTypes();
     AddMetaTypes();
 }
 

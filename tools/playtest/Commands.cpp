@@ -7,6 +7,7 @@
 #include "GameView.h"
 #include "Monkey.h"
 #include "Paths.h"
+#include "Typist.h"
 #include "engine/ui/pointers/Reach.h"
 
 #include <filesystem>
@@ -72,6 +73,8 @@ constexpr Command commands[] = {
     {"until SCREEN [S]", "runs until it is shown and input is free; fails after S (120) seconds", Until},
     {"tap SCREEN/OBJECT", "fails if it is hidden, covered or inert", Tap},
     {"drag SCREEN/OBJECT DX DY", "in pixels, to the right and up", Drag},
+    {"type TEXT", "taps it on the on-screen keyboard's keys, as a finger would",
+     [](Device& device, Arguments& arguments) { TypeOnKeyboard(device, arguments.Rest()); }},
     {"keys TEXT", "types on the physical keyboard",
      [](Device& device, Arguments& arguments) { device.Type(arguments.Rest()); }},
     {"enter", "presses its return key",

@@ -1,0 +1,9 @@
+#include "input/InputTypes.h"
+
+namespace topsix {
+
+void AddAnswerInputTypes() {
+    AddUiKeyboardTypes();
+}
+
+} // namespace topsix
