@@ -3,7 +3,12 @@
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/core/utils/LogHelper.h"
 #include "match/legacy/PlayerData.h"
+#include "match/questions/QuestionSave.h"
+#include "match/questions/QuestionsLoader.h"
 #include "match/saves/PlayerSave.h"
+#include "meta/collections/puzzles/PuzzleManager.h"
+#include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "platform/Log.h"
 
 namespace topsix::SaveMigration {
@@ -12,6 +17,22 @@ namespace {
 constexpr const char* group = "SaveUpdate";
 
 } // namespace
+
+std::vector<Upgrade> GameUpgrades(QuestionSave& questionSave) {
+    return {
+        [&questionSave](const PlayerData& playerData) {
+            questionSave.UpgradeFromOldSave(*QuestionsLoader::Instance()->GetQuestionData(), playerData);
+        },
+        [](const PlayerData& playerData) {
+            SkinManager::Instance()->UpgradeFromOldSave(playerData.ownedSkins, playerData.shownSkins,
+                                                        playerData.equippedSkin);
+        },
+        [](const PlayerData& playerData) {
+            SceneryManager::Instance()->UpgradeFromOldSave(playerData.ownedScenery, playerData.equippedScenery);
+        },
+        [](const PlayerData& playerData) { PuzzleManager::Instance()->UpgradeFromOldSave(playerData.ownedPieces); },
+    };
+}
 
 bool HasProgress(const PlayerData& playerData) {
     return playerData.questionNum > 0 || !playerData.isTuto || playerData.questionCounter > 0 || playerData.isGdprSet;

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace topsix {
 
 class PlayerData;
 class PlayerSave;
+class QuestionSave;
 
 /// Takes the legacy profile over into the current records, in the one start in which the player record is not yet
 /// of the second version.
@@ -18,6 +20,10 @@ namespace SaveMigration {
 
 /// A record that takes its part of the profile, and saves itself.
 using Upgrade = std::function<void(const PlayerData& playerData)>;
+
+/// The questions of the current bank, the skins, the sceneries and the puzzles, in that order. The question bank and
+/// the three managers must be initialized.
+std::vector<Upgrade> GameUpgrades(QuestionSave& questionSave);
 
 /// Whether the profile holds any progress: a fresh one, still in its tutorial, holds none.
 bool HasProgress(const PlayerData& playerData);

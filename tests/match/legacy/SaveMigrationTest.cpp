@@ -4,6 +4,11 @@
 #include "engine/core/RunPreferences.h"
 #include "match/legacy/PlayerData.h"
 #include "match/legacy/PlayerDataToSave.h"
+#include "match/questions/QuestionSave.h"
+#include "match/questions/QuestionsLoader.h"
+#include "meta/collections/puzzles/PuzzleManager.h"
+#include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "support/Folders.h"
 #include "support/GameTest.h"
 
@@ -70,6 +75,42 @@ TEST_F(SaveMigrationTest, TakesOverTheBinaryProfile) {
     EXPECT_TRUE(Player().SaveVersion2());
     EXPECT_EQ(Player().Currency(), 1234);
     EXPECT_TRUE(handed.size() == 1 && !files.Exists(PlayerData::jsonFile));
+}
+
+TEST_F(SaveMigrationTest, HandsTheFixtureToTheQuestionsAndTheShippedCollections) {
+    PutFixture();
+    Build("components: [QuestionsLoader, SkinManager: {skinLibraries: [skins/SkinLibrary]}, "
+          "SceneryManager: {sceneryLibrary: sceneries/SceneryLibrary}, PuzzleManager: {puzzleLibrary: "
+          "puzzles/PuzzleLibrary}]");
+    QuestionsLoader::Instance()->Initialize();
+    SkinManager::Instance()->Initialize();
+    SceneryManager::Instance()->Initialize();
+    PuzzleManager::Instance()->Initialize();
+    const Ref<QuestionSave> questions = QuestionSave::CreateAndLoad(QuestionSave::recordName);
+    SaveMigration::Run(Player(), Profile(), SaveMigration::GameUpgrades(*questions));
+
+    EXPECT_THAT(questions->OrderedQuestions(), ElementsAre("0000", "0001"));
+    EXPECT_EQ(questions->NumberOfQuestionStarted(), 4);
+    std::vector<int> owned, equipped;
+    for (const Ref<Skin>& skin : SkinManager::Instance()->GetSkinLibrary()->elements) {
+        // Everyone owns the skins of the VIP offer.
+        if (skin->IsOwned() && skin->SkinType() != SkinTypes::Vip)
+            owned.push_back(skin->OldId());
+        if (skin->IsEquipped())
+            equipped.push_back(skin->OldId());
+    }
+    EXPECT_THAT(owned, ElementsAre(0, 2));
+    EXPECT_THAT(equipped, ElementsAre(2));
+    std::vector<int> sceneries;
+    for (const Ref<SceneryLibraryElement>& scenery : SceneryManager::Instance()->GetSceneryLibrary()->elements)
+        if (scenery->IsEquipped())
+            sceneries.push_back(scenery->OldId());
+    EXPECT_THAT(sceneries, ElementsAre(1));
+    std::vector<std::pair<int, int>> pieces;
+    for (const Ref<PuzzleElement>& puzzle : PuzzleManager::Instance()->GetPuzzleLibrary()->elements)
+        if (puzzle->NumberOfPieceUnlocked() > 0)
+            pieces.emplace_back(puzzle->OldId(), puzzle->NumberOfPieceUnlocked());
+    EXPECT_THAT(pieces, ElementsAre(testing::Pair(0, 2), testing::Pair(1, 1)));
 }
 
 TEST_F(SaveMigrationTest, RunsAgainWithTheSameResultWhenCutShort) {
