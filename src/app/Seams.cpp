@@ -6,6 +6,7 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
 
@@ -13,6 +14,9 @@ void FillSeams() {
     PerRun<VibrationSwitch>().isOn = [] {
         const Handle<Game> game = Game::Existing();
         return !game || !game->playerSave || game->playerSave->Vibration();
+    };
+    PerRun<LocalizationSeams>().designEvent = [](std::string_view name, std::string_view value) {
+        LMAnalytics::NewDesignEvent(std::string(name), {{"value", std::string(value)}});
     };
     PerRun<LocalizationSeams>().isRightToLeft = [] { return Settings::Instance()->arabicYes->GetCurrent(); };
 }

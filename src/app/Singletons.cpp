@@ -11,6 +11,10 @@
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "match/game/Settings.h"
 #include "match/legacy/PlayerData.h"
+#include "services/analytics/AdjustEventTokens.h"
+#include "services/analytics/VorlaAnalytics.h"
+#include "services/remote_config/VorlaRemoteConfig.h"
+#include "services/sdk/VorlaSdk.h"
 
 namespace topsix {
 namespace {
@@ -21,12 +25,16 @@ void LoadAssetSingletons() {
     Localization::LoadInstance();
     Settings::LoadInstance();
     ProjectSettings::LoadInstance();
+    AdjustEventTokens::LoadInstance();
 }
 
 /// The order counts: each may use those above it, and gets its frame calls after them.
 void CreateSingletons() {
     SmartTime::CreateInstance();
     SafeAreaManager::CreateInstance();
+    VorlaSdk::CreateInstance();
+    VorlaRemoteConfig::CreateInstance();
+    VorlaAnalytics::CreateInstance();
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();

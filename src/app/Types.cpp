@@ -5,6 +5,7 @@
 #include "input/InputTypes.h"
 #include "match/MatchTypes.h"
 #include "meta/MetaTypes.h"
+#include "services/ServicesTypes.h"
 
 namespace topsix {
 
@@ -14,6 +15,7 @@ void AddAllTypes() {
     AddMatchTypes();
     AddAnswerInputTypes();
     AddMetaTypes();
+    AddServicesTypes();
 }
 
 } // namespace topsix

@@ -1,0 +1,26 @@
+#include "services/ServicesTypes.h"
+
+#include "engine/assets/Describe.h"
+#include "services/analytics/AdjustEventHelper.h"
+#include "services/analytics/AdjustEventTokens.h"
+#include "services/analytics/VorlaAnalytics.h"
+#include "services/publisher_sdk/LMAnalyticsManager.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/publisher_sdk/LMGDPRManager.h"
+#include "services/publisher_sdk/LMMMPManager.h"
+#include "services/publisher_sdk/LMMainSettings.h"
+#include "services/publisher_sdk/LMMediationManager.h"
+#include "services/publisher_sdk/LMRemoteConfigManager.h"
+#include "services/remote_config/VorlaRemoteConfig.h"
+#include "services/sdk/VorlaSdk.h"
+
+namespace topsix {
+
+void AddServicesTypes() {
+    AddTypes<VorlaSdk, VorlaRemoteConfig, VorlaRemoteConfigCache>();
+    AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
+    AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
+    AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
+}
+
+} // namespace topsix

@@ -1,0 +1,11 @@
+#include "services/analytics/AdjustEventSave.h"
+
+#include <algorithm>
+
+namespace topsix {
+
+bool AdjustEventSave::CheckToken(const std::string& token) const {
+    return std::ranges::find(tokenSendeds, token) != tokenSendeds.end();
+}
+
+} // namespace topsix

@@ -1,0 +1,28 @@
+#include "services/sdk/SdkFirebase.h"
+
+#include "engine/core/Application.h"
+#include "framework/core/utils/LogHelper.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/SdkPrivacy.h"
+#include "services/vendors/firebase/FirebaseSdk.h"
+
+namespace topsix {
+
+void SdkFirebase::Initialize() {
+    Sdk::Initialize();
+    if (IsInitialized() || std::exchange(subscribed, true))
+        return;
+    LMFirebase::Instance()->callbacks.OnInitialized.Add({this, [this](bool) { Initialized(); }});
+}
+
+void SdkFirebase::OnPrivacySetted() {
+    WhenInitialized({this, [this] {
+                         const bool analytics = PerRun<SdkPrivacy>().consentAnalytics();
+                         FirebaseSdk::Get().SetAnalyticsCollectionEnabled(analytics);
+                         privacySetted = true;
+                         LogHelper::Log("VorlaAppPrivacy", analytics ? "Firebase: analytics collection on"
+                                                                     : "Firebase: analytics collection off");
+                     }});
+}
+
+} // namespace topsix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/sdk/Sdk.h"
+
+namespace topsix {
+
+/// The first analytics SDK, ready when the publisher SDK's module of it reports, whatever its success.
+class SdkFirebase : public Sdk {
+public:
+    void Initialize() override;
+    void OnPrivacySetted() override;
+
+    bool PrivacySetted() const { return privacySetted; }
+
+private:
+    bool subscribed = false;
+    bool privacySetted = false;
+};
+
+} // namespace topsix
