@@ -18,6 +18,7 @@ protected:
 
 TEST_F(QuestionBankTest, EnglishQuestionsAreNumberedAndScoredAsTheBoardWants) {
     const Ref<QuestionData> bank = Assets::Load<QuestionData>("questions/en");
+    EXPECT_EQ(bank->questions.size(), 200u);
     std::set<std::string> texts;
     for (std::size_t i = 0; i < bank->questions.size(); ++i) {
         const Questions& question = bank->questions[i];
