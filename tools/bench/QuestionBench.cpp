@@ -1,3 +1,4 @@
+#include "app/Singletons.h"
 #include "engine/assets/Assets.h"
 #include "match/questions/QuestionData.h"
 #include "support/HeadlessRun.h"
@@ -21,6 +22,7 @@ const Questions& Widest(const QuestionData& bank) {
 /// A typed answer, standardized and held against every spelling of a question, as the round judges it.
 void JudgeTypedAnswer(benchmark::State& state) {
     const HeadlessRun run;
+    OnBeforeSceneLoad(); // For the threshold in the settings.
     const Questions& question = Widest(*Assets::Load<QuestionData>("questions/en"));
     question.CheckAnswer("warm up"); // The spellings are standardized once, at the first answer.
     const std::string typed[] = {"sun cream", "a thing that nobody would say", "Shoes", "umbrela"};
