@@ -119,8 +119,11 @@ public:
     /// Each is empty when the file is missing or cannot be read. A damaged JSON file is logged as an error.
     static std::optional<PlayerDataToSave> LoadPlayerJson();
     static std::optional<PlayerDataToSave> LoadPlayer();
-    /// Replaces "playerjson.sav". False, and logged, when that fails.
+    /// Each replaces its file. False, and logged, when that fails.
     static bool SavePlayer(const PlayerData& playerData);
+    static bool SavePlayerBinary(const PlayerData& playerData);
+    void OldJsonSave() const { SavePlayer(*this); }
+    void OldBinarySave() const { SavePlayerBinary(*this); }
     /// Forgets that the binary file was taken over.
     static void ClearPlayerPrefUpdate();
 

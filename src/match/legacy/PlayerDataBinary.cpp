@@ -8,17 +8,21 @@ namespace topsix {
 namespace {
 
 /// Turns the objects of a stream into nodes, as though they had been JSON. A reference that leads nowhere, or
-/// deeper than any profile goes, is a null. References may share and loop, so what is built is counted: a value, a
-/// member and each byte of a text count one.
+/// deeper than any profile goes, is a null. References may share and loop, so the memory that the nodes take is
+/// counted, roughly: at most `nodeSize` for each value of the stream.
 class NodeBuilder {
 public:
-    explicit NodeBuilder(const nrbf::Stream& stream, std::size_t budget) : stream(stream), budget(budget) {}
+    /// About what a node and its entry take, beside its text.
+    static constexpr std::size_t nodeSize = 64;
+
+    explicit NodeBuilder(const nrbf::Stream& stream, std::size_t streamSize)
+        : stream(stream), budget(nodeSize * nrbf::MaxValues(streamSize)) {}
 
     Node Members(const nrbf::ClassObject& object, int depth) {
         std::vector<Node::Entry> entries;
         for (std::size_t i = 0; i < object.values.size(); ++i) {
             const std::string& name = object.layout->memberNames[i];
-            Spend(name.size());
+            Spend(nodeSize + name.size());
             entries.emplace_back(name, Of(object.values[i], depth + 1));
         }
         return Node::Map(std::move(entries));
@@ -27,14 +31,14 @@ public:
 private:
     static constexpr int maxDepth = 6;
 
-    void Spend(std::size_t units) {
-        if (units >= budget)
+    void Spend(std::size_t bytes) {
+        if (bytes > budget)
             throw nrbf::FormatError("more values than the profile can hold");
-        budget -= units + 1;
+        budget -= bytes;
     }
 
     Node Of(const nrbf::Value& value, int depth) {
-        Spend(0);
+        Spend(nodeSize);
         if (depth > maxDepth)
             return {};
         return std::visit([&](const auto& each) { return Scalar(each, depth); }, value);
@@ -96,7 +100,7 @@ std::optional<PlayerDataToSave> ReadBinaryProfile(std::string_view bytes) {
     const nrbf::ClassObject* root = stream.Root();
     if (!root || !IsProfileClass(root->Name()))
         return std::nullopt;
-    return PlayerDataToSave::FromNode(NodeBuilder(stream, nrbf::MaxValues(bytes.size())).Members(*root, 0));
+    return PlayerDataToSave::FromNode(NodeBuilder(stream, bytes.size()).Members(*root, 0));
 }
 
 } // namespace topsix

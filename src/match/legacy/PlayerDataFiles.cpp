@@ -81,6 +81,16 @@ bool PlayerData::SavePlayer(const PlayerData& playerData) {
     }
 }
 
+bool PlayerData::SavePlayerBinary(const PlayerData& playerData) {
+    try {
+        DataFiles().Replace(binaryFile, WriteBinaryProfile(PlayerDataToSave::From(playerData)));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Error writing the file \"{}\": {}", binaryFile, error.what());
+        return false;
+    }
+}
+
 void PlayerData::ClearPlayerPrefUpdate() {
     RunPreferences().Delete(binaryToJsonKey);
     RunPreferences().Save();

@@ -95,5 +95,7 @@ struct PlayerDataToSave {
 /// Lists are read as the format's generic lists are written: the first `_size` of `_items`. A damaged stream throws
 /// `nrbf::FormatError`.
 std::optional<PlayerDataToSave> ReadBinaryProfile(std::string_view bytes);
+/// The stream that the binary file held: what `ReadBinaryProfile` reads back as it was.
+std::string WriteBinaryProfile(const PlayerDataToSave& profile);
 
 } // namespace topsix

@@ -1,3 +1,4 @@
+#include "engine/assets/Describe.h"
 #include "match/legacy/NrbfStream.h"
 #include "match/legacy/PlayerDataToSave.h"
 #include "platform/Files.h"
@@ -69,6 +70,19 @@ TEST(BinaryProfileTest, ReadsTheProfileOfTheFixture) {
     EXPECT_EQ(profile->equippedSkin, 2);
     EXPECT_EQ(profile->equippedScenery, 1);
     EXPECT_THAT(profile->ownedPieces, ElementsAre(2, 1));
+}
+
+TEST(BinaryProfileTest, ReadsBackWhatItWrote) {
+    PlayerDataToSave profile = *ReadBinaryProfile(Fixture());
+    profile.p1Name = std::string(300, 'x');
+    PlayerData longest;
+    longest.CreateQuestionTracking();
+    profile.questionsTracking = longest.questionsTracking;
+    profile.questionsTracking.back().referenced = true;
+    profile.lastDailyBonusAt = -5;
+    profile.currency = std::numeric_limits<int>::min();
+    const PlayerDataToSave read = ReadBinaryProfile(WriteBinaryProfile(profile)).value();
+    EXPECT_EQ(WriteValue(read).ToJson(), WriteValue(profile).ToJson());
 }
 
 TEST(BinaryProfileTest, SurvivesEveryCutAndEveryChangedByte) {
