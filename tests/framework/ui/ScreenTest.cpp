@@ -114,6 +114,15 @@ TEST_F(ScreenTest, HidingAllCallsBackOnceAfterTheLast) {
     EXPECT_EQ(calls, 1);
     root->HideAllUI({this, [&] { ++calls; }});
     EXPECT_EQ(calls, 2);
+
+    // A screen destroyed while it hides counts as hidden.
+    band->Show();
+    card->Show();
+    Wait(0.6f);
+    root->HideAllUI({this, [&] { ++calls; }});
+    card->GetObject()->Destroy();
+    Wait(0.6f);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(ScreenTest, BlocksAddUpAndNeverGoBelowZero) {

@@ -27,11 +27,12 @@ void UiBase::Show(Callback<> callback, bool closeShownUI, Ref<TransitionBase> wa
     AnnounceShowStart();
     if (autoBlock)
         HoldInput();
-    const auto finish = [this, callback, autoBlock] {
+    pending = callback;
+    const auto finish = [this, autoBlock] {
         state = States::Shown;
         if (autoBlock)
             FreeInput();
-        AnnounceShowEnd(callback);
+        AnnounceShowEnd(std::exchange(pending, {}));
     };
     chosen->PlayShow(*this, {this, finish});
 }
@@ -48,12 +49,13 @@ void UiBase::Hide(Callback<> callback, Ref<TransitionBase> wanted, bool autoBloc
     AnnounceHideStart();
     if (autoBlock)
         HoldInput();
-    const auto finish = [this, callback, autoBlock] {
+    pending = callback;
+    const auto finish = [this, autoBlock] {
         state = States::Hidden;
         GetObject()->SetActive(false);
         if (autoBlock)
             FreeInput();
-        AnnounceHideEnd(callback);
+        AnnounceHideEnd(std::exchange(pending, {}));
     };
     chosen->PlayHide(*this, {this, finish});
 }
@@ -63,6 +65,7 @@ void UiBase::OnDestroy() {
     if (holdsInput)
         if (const Handle<VorlaUi> root = VorlaUi::Existing())
             root->Unblock();
+    pending.InvokeOnce();
 }
 
 void UiBase::HoldInput() {

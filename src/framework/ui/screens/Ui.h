@@ -14,7 +14,8 @@ namespace topsix {
 /// The part of `Ui` that does not depend on the class.
 ///
 /// `Show` acts on a `Hidden` screen only, and `Hide` on a `Shown` one. In any other state they change nothing, but
-/// still run their hooks and callback at once, so whoever waits for the callback always goes on.
+/// still run their hooks and callback at once, so whoever waits for the callback always goes on: also when the screen
+/// is destroyed during its transition.
 class UiBase : public Component {
 public:
     /// `Show` and `Hide` last while the transition runs.
@@ -61,6 +62,8 @@ private:
     States state = States::NotInit;
     /// While its transition runs with `autoBlock`.
     bool holdsInput = false;
+    /// The callback of the transition that runs, called at once if the screen is destroyed before it ends.
+    Callback<> pending;
     Ref<TransitionBase> transition;
     bool showAtInit = false;
     /// The first one below, unless given.
