@@ -63,12 +63,11 @@ void UiKeyboard::Generate(bool open) {
     isGenerated = true;
     for (std::size_t i = 0; i < keyboardSettings->panels.size(); ++i)
         panels.emplace_back(&MakePanel(static_cast<int>(i)));
-    if (open) {
+    UpdateSize();
+    if (open)
         Open(text);
-        UpdateSize();
-    } else {
+    else
         Close();
-    }
 }
 
 void UiKeyboard::Ungenerate() {
