@@ -5,6 +5,8 @@
 #include "match/questions/QuestionData.h"
 #include "platform/Log.h"
 
+#include <fmt/core.h>
+
 namespace topsix {
 namespace {
 
@@ -20,7 +22,10 @@ void QuestionsLoader::Initialize() {
     initializeWithQuestionDataIndex = RemoteQuestionData();
     if (elementQuestionDatas.empty())
         elementQuestionDatas.push_back(Assets::Load<ElementQuestionData>(defaultElement));
-    questionData = elementQuestionDatas.front()->GetCurrent();
+    const ElementQuestionData& element = *elementQuestionDatas.front();
+    questionData = element.GetCurrent();
+    if (!questionData)
+        throw DataError(fmt::format("\"{}\" names no question bank", element.Name()));
 }
 
 void QuestionsLoader::InitializeQuestions(const QuestionSave& save) {

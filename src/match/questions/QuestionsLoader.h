@@ -28,7 +28,8 @@ public:
     /// The remote "questionData" at the last `Initialize`; -1 before it.
     int InitializeWithQuestionDataIndex() const { return initializeWithQuestionDataIndex; }
 
-    /// Takes the current locale's bank, which is read then if it has not been yet.
+    /// Takes the current locale's bank, which is read then if it has not been yet. Throws `DataError` when the locale
+    /// names none.
     void Initialize();
     /// Queues the questions that the record has not met.
     void InitializeQuestions(const QuestionSave& save);
@@ -37,8 +38,7 @@ public:
     /// Hands out the next question, as a round would, and logs its id.
     void DebugNextQuestion(QuestionSave& save);
 
-    REFLECT(QuestionsLoader, Singleton, FIELDS(debugQuestionData, debugQuestionId, elementQuestionDatas),
-            METHODS(Initialize))
+    REFLECT(QuestionsLoader, Singleton, FIELDS(debugQuestionData, debugQuestionId, elementQuestionDatas))
 
 private:
     Ref<QuestionData> questionData;
