@@ -261,6 +261,22 @@ TEST_F(UiKeyboardTest, EveryShippedLayoutMakesItsPanels) {
     EXPECT_TRUE(WasLogged("Keyboard already generated"));
 }
 
+TEST_F(UiKeyboardTest, OnDemandOnlyThePanelOnDisplayExists) {
+    Show("[{use: keyboards/keyboard, with: {layout: keyboards/english}, components: "
+         "[UiKeyboards.UiKeyboard: {generateOnlyVisiblePanel: true}]}]");
+    EXPECT_TRUE(Keyboard().Panels().empty());
+    Keyboard().Open("");
+    Frames();
+    TapKey("A");
+    TapKey("123");
+    ASSERT_EQ(Keyboard().Panels().size(), 1u);
+    EXPECT_EQ(Keyboard().CurrentPanel(), 1);
+    TapKey("1");
+    EXPECT_EQ(Text(), "A1");
+    Keyboard().Close();
+    EXPECT_TRUE(Keyboard().Panels().empty());
+}
+
 TEST_F(UiKeyboardTest, TheBackEndOwnsItsCopyAndLatchesHalfASecondAfterOpening) {
     Show("[{use: keyboards/keyboard, name: Template}]");
     const auto& keyboardTemplate = The<UiKeyboard>("Template");

@@ -15,6 +15,7 @@
 #include "input/keyboards/ui/AddRemoveCharacterSettings_Hangul.h"
 #include "input/keyboards/ui/Key.h"
 #include "input/keyboards/ui/KeyZoom.h"
+#include "input/keyboards/ui/KeyboardLangueSwitch.h"
 #include "input/keyboards/ui/Line.h"
 #include "input/keyboards/ui/Panel.h"
 #include "input/keyboards/ui/UiKeyboard.h"
@@ -27,7 +28,7 @@ void AddUiKeyboardTypes() {
     using namespace UiKeyboards;
     AddTypes<KeyboardSettings, AddRemoveCharacterSettings_Default, AddRemoveCharacterSettings_Arabic,
              AddRemoveCharacterSettings_Hangul>();
-    AddTypes<UiKeyboard, UiKeyboardRect, Panel, Line, Key, KeyZoom, UiKeyboardPreview>();
+    AddTypes<UiKeyboard, UiKeyboardRect, Panel, Line, Key, KeyZoom, KeyboardLangueSwitch, UiKeyboardPreview>();
 }
 
 } // namespace topsix
