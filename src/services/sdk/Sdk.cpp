@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/utils/LogHelper.h"
+#include "services/publisher_sdk/LMInitializedEvent.h"
 #include "services/sdk/SdkPrivacy.h"
 
 namespace topsix {
@@ -24,6 +25,11 @@ void Sdk::Initialized() {
         return;
     LogHelper::Log("VorlaSdk", TypeName(typeid(*this)) + " is initialized");
     whenInitialized.InvokeOnce();
+}
+
+void Sdk::InitializedWith(LMInitializedEvent& moduleReport) {
+    if (!isInitialized && !std::exchange(moduleSubscribed, true))
+        moduleReport.Add({this, [this](bool) { Initialized(); }});
 }
 
 } // namespace topsix

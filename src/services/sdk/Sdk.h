@@ -6,6 +6,8 @@
 
 namespace topsix {
 
+class LMInitializedEvent;
+
 /// Starts one outside SDK and tells, once, when it is ready, so that work can wait for it. Each wrapper's
 /// `Initialize` first calls the base, then starts its SDK unless it is ready already.
 class Sdk : public Tracked {
@@ -23,10 +25,14 @@ public:
 protected:
     /// Only the first call counts.
     void Initialized();
+    /// Reports ready once the publisher SDK's module has reported, whatever its success: at once if it has. Only the
+    /// first call counts.
+    void InitializedWith(LMInitializedEvent& moduleReport);
 
 private:
     bool isInitialized = false;
     bool privacySubscribed = false;
+    bool moduleSubscribed = false;
     Callback<> whenInitialized;
 };
 

@@ -11,9 +11,7 @@ namespace topsix {
 
 void SdkAdjust::Initialize() {
     Sdk::Initialize();
-    if (IsInitialized() || std::exchange(subscribed, true))
-        return;
-    LMAdjust::Instance()->callbacks.OnInitialized.Add({this, [this](bool) { Initialized(); }});
+    InitializedWith(LMAdjust::Instance()->callbacks.OnInitialized);
 }
 
 void SdkAdjust::OnPrivacySetted() {

@@ -22,7 +22,6 @@ public:
     void CheckIfTracked();
 
 private:
-    bool subscribed = false;
     bool isTracked = false;
     Callback<> whenTracked;
     Routine checking;

@@ -10,9 +10,7 @@ namespace topsix {
 
 void SdkFirebase::Initialize() {
     Sdk::Initialize();
-    if (IsInitialized() || std::exchange(subscribed, true))
-        return;
-    LMFirebase::Instance()->callbacks.OnInitialized.Add({this, [this](bool) { Initialized(); }});
+    InitializedWith(LMFirebase::Instance()->callbacks.OnInitialized);
 }
 
 void SdkFirebase::OnPrivacySetted() {

@@ -13,7 +13,6 @@ public:
     bool PrivacySetted() const { return privacySetted; }
 
 private:
-    bool subscribed = false;
     bool privacySetted = false;
 };
 

@@ -75,9 +75,7 @@ void SdkMax::OnPrivacySetted() {
 
 void SdkAnzu::Initialize() {
     Sdk::Initialize();
-    if (IsInitialized() || std::exchange(subscribed, true))
-        return;
-    LMAnzu::Instance()->callbacks.OnInitialized.Add({this, [this](bool) { Initialized(); }});
+    InitializedWith(LMAnzu::Instance()->callbacks.OnInitialized);
 }
 
 void SdkAnzu::OnPrivacySetted() {

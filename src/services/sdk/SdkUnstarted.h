@@ -44,9 +44,6 @@ class SdkAnzu : public Sdk {
 public:
     void Initialize() override;
     void OnPrivacySetted() override;
-
-private:
-    bool subscribed = false;
 };
 
 /// The bidding SDK; ready once it says so.
