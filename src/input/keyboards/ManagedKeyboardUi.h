@@ -17,7 +17,8 @@ class ManagedKeyboardUi final : public ManagedKeyboard {
 public:
     static constexpr float totallyOpenedDelay = 0.5f;
 
-    /// Copies `keyboardTemplate` under `parent`, closed, with that layout.
+    /// Copies `keyboardTemplate` under `parent`, closed, with that layout. The template itself carries no layout, so
+    /// that it has no panels for the copy to take along.
     ManagedKeyboardUi(const UiKeyboards::UiKeyboard& keyboardTemplate, SceneObject* parent,
                       std::shared_ptr<UiKeyboards::KeyboardSettings> settings);
 
