@@ -5,6 +5,7 @@
 #include "services/remote_config/backends/BackendInApp.h"
 #include "services/sdk/VorlaSdk.h"
 #include "services/vendors/firebase/LocalFirebase.h"
+#include "services/vendors/game_analytics/LocalGameAnalytics.h"
 #include "support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -195,6 +196,23 @@ TEST_F(RemoteConfigTest, AnInAppKeyDrawsAtOnceAndOneWithoutVariantsStaysUntouche
     EXPECT_EQ(Keys().SkipQuestionAt2().Value(), 8);
     EXPECT_TRUE(Keys().SkipQuestionAt2().WhenFetched().IsDone());
     EXPECT_FALSE(Keys().UnlockScenery().WhenFetched().IsDone());
+}
+
+TEST_F(RemoteConfigTest, TheSecondAnalyticsSdkAppliesItsConfigsOnceStartedAndAgainOnEachUpdate) {
+    Definition("skipQuestionAt2").backendType = BackendTypes::GameAnalytics;
+    Definition("unlockScenery").backendType = BackendTypes::GameAnalytics;
+    host.DataFiles().Replace(LocalGameAnalytics::remoteValuesFile, R"({"skipQuestionAt2": "6"})");
+    Frames();
+    EXPECT_FALSE(Keys().SkipQuestionAt2().WhenFetched().IsDone());
+    VorlaSdk::Instance()->GameAnalytics().Initialize();
+    PerRun<LocalGameAnalytics>().FinishReading();
+    Frames();
+    EXPECT_EQ(Keys().SkipQuestionAt2().Value(), 6);
+    EXPECT_EQ(Keys().UnlockScenery().Value(), 0);
+    EXPECT_TRUE(Keys().UnlockScenery().WhenFetched().IsDone());
+    Writable("skipQuestionAt2").SetFromFetch("2");
+    PerRun<LocalGameAnalytics>().onRemoteConfigsUpdated.Invoke();
+    EXPECT_EQ(Keys().SkipQuestionAt2().Value(), 6);
 }
 
 } // namespace

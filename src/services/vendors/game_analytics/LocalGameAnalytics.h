@@ -27,6 +27,8 @@ public:
     std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view fallback) const override;
 
     JsonLinesLog& Events() { return events; }
+    /// Waits until the file has been read; its values arrive in the next frame.
+    void FinishReading() { reader.Drain(); }
 
 private:
     bool initialized = false;
