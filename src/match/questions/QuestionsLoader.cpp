@@ -4,16 +4,16 @@
 #include "match/questions/ElementQuestionData.h"
 #include "match/questions/QuestionData.h"
 #include "platform/Log.h"
+#include "services/remote_config/VorlaRemoteConfig.h"
 
 #include <fmt/core.h>
 
 namespace topsix {
 namespace {
 
-/// The remote key "questionData". It is recorded only, and stays at its default of 0 until remote configuration
-/// reaches the game.
+/// Recorded only: every locale has one bank.
 int RemoteQuestionData() {
-    return 0;
+    return VorlaRemoteConfig::Instance()->RemoteConfigs().QuestionData().Value();
 }
 
 } // namespace
