@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/publisher_sdk/LMMMPManager.h"
+#include "services/publisher_sdk/LMModuleChild.h"
 #include "services/publisher_sdk/LMModuleTemplate.h"
 #include "services/publisher_sdk/LMSingleton.h"
 
@@ -15,9 +17,9 @@ public:
 };
 
 /// The module of the attribution SDK, a child of the attribution manager. The game's milestones wait for its report.
-class LMAdjust : public LMSingleton<LMAdjust>, public LMModuleTemplate {
+class LMAdjust : public LMModuleChild<LMAdjust, LMMMPManager> {
 public:
-    LMAdjust() : LMModuleTemplate("Adjust", "LMAdjust") {}
+    LMAdjust() : LMModuleChild("Adjust", "LMAdjust") {}
 
     REFLECT(LMAdjust, Singleton)
 };
