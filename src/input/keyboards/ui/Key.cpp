@@ -238,8 +238,9 @@ void Key::Act() {
 }
 
 void Key::OnDisable() {
-    // A panel switched away under a finger: what it pressed still counts.
-    if (IsPressed() && keyDefinition && keyDefinition->keyType == KeyTypes::Default)
+    // A panel switched away under a finger: what it pressed still counts, unless the keyboard is going.
+    if (IsPressed() && keyDefinition && keyDefinition->keyType == KeyTypes::Default && keyboard &&
+        !keyboard->IsDoomed())
         Commit();
     else if (IsPressed()) {
         pressedFinger.reset();
