@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, TheShippedDefaultsHoldUntilAFetchAndNoBackendAnswersMeanwhile) {
+    EXPECT_EQ(Keys().SkipQuestionAt2().Value(), 3) << "before the keys are bound";
     Frames(30);
     const RemoteConfigList& keys = Keys();
     EXPECT_EQ(keys.InGameSave().Value(), 1);

@@ -73,12 +73,20 @@ void RemoteConfig<>::SetFromFetch(const std::string& value) {
 
 const std::string& RemoteConfig<>::Fallback() const {
     static const std::string none;
+    if (!remoteConfigDefinition) {
+        // Read before the first frame has bound the keys: the authored default, as it will be.
+        if (const Handle<ProjectSettings> settings = ProjectSettings::Instance())
+            for (const RemoteConfigDefinition& definition : settings->vorlaRemoteConfigs.remoteConfigDefinitions)
+                if (definition.key == key)
+                    return definition.defaultValue;
+        return none;
+    }
     if (unconvertibleLogged != valueString) {
         unconvertibleLogged = valueString;
         Log::Warning("Remote config \"{}\" has the value \"{}\", which is no {}: its default counts", key, valueString,
                      boost::describe::enum_to_string(type, "?"));
     }
-    return remoteConfigDefinition ? remoteConfigDefinition->defaultValue : none;
+    return remoteConfigDefinition->defaultValue;
 }
 
 } // namespace topsix

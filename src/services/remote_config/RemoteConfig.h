@@ -47,7 +47,8 @@ public:
     void SetFromFetch(const std::string& value);
 
 protected:
-    /// The definition's default, for a text that did not convert; logs the text once.
+    /// The definition's default, for a text that did not convert, which is logged once; before the keys are bound,
+    /// the authored default.
     const std::string& Fallback() const;
 
 private:
