@@ -1,0 +1,86 @@
+#include "platform/Http.h"
+
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace topsix::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
+
+constexpr HttpLimits tightLimits{.seconds = 0.3, .maxBodyBytes = 16 * 1024};
+
+HttpResult Finished(const HttpRequest& request) {
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    while (!request.IsDone() && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(request.IsDone());
+    return request.Result();
+}
+
+TEST(HttpTest, AnyStatusCompletesWhileTheLimitsAndSilenceFail) {
+    LoopbackServer server;
+    HttpClient client;
+    const struct {
+        LoopbackServer::Response response;
+        bool completed;
+        int status;
+        std::string bodyOrError;
+    } cases[] = {
+        {{.body = R"({"countryCode":"FR"})"}, true, 200, R"({"countryCode":"FR"})"},
+        {{.status = 500, .body = "down"}, true, 500, "down"},
+        {{.reply = LoopbackServer::Reply::Endless}, false, 0, "larger than 16384 bytes"},
+        {{.reply = LoopbackServer::Reply::Silence}, false, 0, "no answer within 0.3 s"},
+    };
+    for (const auto& each : cases) {
+        server.Answer(each.response);
+        const auto start = Clock::now();
+        const HttpResult result = Finished(client.Get(server.Address("/json/?key=secret"), tightLimits));
+        EXPECT_EQ(result.completed, each.completed) << each.bodyOrError;
+        EXPECT_EQ(result.status, each.status);
+        EXPECT_THAT(each.completed ? result.body : result.error, HasSubstr(each.bodyOrError));
+        EXPECT_THAT(result.error, Not(HasSubstr("secret")));
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    }
+}
+
+TEST(HttpTest, PlainHttpBeyondThisMachineAndOtherSchemesAreRefusedUnsent) {
+    HttpClient client;
+    for (const std::string address :
+         {"http://example.com/json/", "ftp://127.0.0.1/", "file:///etc/passwd", "nothing"}) {
+        const HttpRequest request = client.Get(address);
+        ASSERT_TRUE(request.IsDone()) << address;
+        EXPECT_FALSE(request.Result().completed);
+        EXPECT_THAT(request.Result().error, Not(HasSubstr(address))) << address;
+    }
+    const HttpResult closed = Finished(client.Get("http://127.0.0.1:1/"));
+    EXPECT_FALSE(closed.completed);
+    EXPECT_FALSE(closed.error.empty());
+}
+
+TEST(HttpTest, NeitherAbandoningARequestNorEndingTheClientWaitsForTheServer) {
+    LoopbackServer server;
+    server.Answer({.reply = LoopbackServer::Reply::Silence});
+    const HttpLimits patient{.seconds = 30};
+    const auto start = Clock::now();
+    HttpRequest outliving;
+    {
+        HttpClient client;
+        { const HttpRequest dropped = client.Get(server.Address(), patient); }
+        outliving = client.Get(server.Address(), patient);
+        while (server.Hits() < 1 && Clock::now() - start < std::chrono::seconds(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_FALSE(outliving.IsDone());
+    }
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    ASSERT_TRUE(outliving.IsDone());
+    EXPECT_FALSE(outliving.Result().completed);
+}
+
+} // namespace
+} // namespace topsix::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace topsix {
+
+/// A web server on this machine for the length of a test, which answers every GET as it is told.
+class LoopbackServer {
+public:
+    enum class Reply {
+        Answer,
+        /// Takes the request and says nothing, until the server ends.
+        Silence,
+        /// A body that never ends.
+        Endless,
+    };
+    struct Response {
+        Reply reply = Reply::Answer;
+        int status = 200;
+        std::string body;
+    };
+
+    LoopbackServer();
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:<port>" and the path.
+    std::string Address(const std::string& path = "/") const;
+    /// For every request from now on.
+    void Answer(Response response);
+
+    int Hits() const { return hits; }
+    /// Each request's path and query, in order.
+    std::vector<std::string> Targets() const;
+
+private:
+    struct Server;
+    std::unique_ptr<Server> server;
+    mutable std::mutex mutex;
+    Response response;
+    std::vector<std::string> targets;
+    std::atomic<int> hits = 0;
+    std::atomic<bool> ending = false;
+};
+
+} // namespace topsix
