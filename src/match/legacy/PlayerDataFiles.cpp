@@ -27,6 +27,12 @@ std::optional<std::string> ReadLegacyFile(const char* name) {
     return content;
 }
 
+/// As the record files say it: the fixed text, then why.
+void LogFailure(std::string_view action, const char* name, const std::exception& error) {
+    Log::Error("Error {} the file \"{}\"", action, name);
+    Log::Warning("{}: {}", name, error.what());
+}
+
 } // namespace
 
 void PlayerData::Load() {
@@ -52,7 +58,7 @@ std::optional<PlayerDataToSave> PlayerData::LoadPlayerJson() {
             return std::nullopt;
         return PlayerDataToSave::FromNode(Node::ParseJson(*json));
     } catch (const std::exception& error) {
-        Log::Error("Error reading the file \"{}\": {}", jsonFile, error.what());
+        LogFailure("reading", jsonFile, error);
         return std::nullopt;
     }
 }
@@ -66,7 +72,8 @@ std::optional<PlayerDataToSave> PlayerData::LoadPlayer() {
         }
         return ReadBinaryProfile(*bytes);
     } catch (const std::exception& error) {
-        Log::Warning("Error reading the file \"{}\": {}", binaryFile, error.what());
+        // Nothing to be done about it: the player starts afresh.
+        Log::Warning("{} cannot be read: {}", binaryFile, error.what());
         return std::nullopt;
     }
 }
@@ -76,7 +83,7 @@ bool PlayerData::SavePlayer(const PlayerData& playerData) {
         DataFiles().Replace(jsonFile, WriteValue(PlayerDataToSave::From(playerData)).ToJson());
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Error writing the file \"{}\": {}", jsonFile, error.what());
+        LogFailure("writing", jsonFile, error);
         return false;
     }
 }
@@ -86,7 +93,7 @@ bool PlayerData::SavePlayerBinary(const PlayerData& playerData) {
         DataFiles().Replace(binaryFile, WriteBinaryProfile(PlayerDataToSave::From(playerData)));
         return true;
     } catch (const std::exception& error) {
-        Log::Error("Error writing the file \"{}\": {}", binaryFile, error.what());
+        LogFailure("writing", binaryFile, error);
         return false;
     }
 }

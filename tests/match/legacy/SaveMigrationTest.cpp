@@ -143,6 +143,24 @@ TEST_F(SaveMigrationTest, FindsNothingToTakeOverInAFreshInstallation) {
     EXPECT_TRUE(Player().SaveVersion2());
 }
 
+TEST_F(SaveMigrationTest, StartsAfreshFromADamagedOrOversizedBinaryFile) {
+    const std::string fixture = platform::Files(SourcePath("tests/match/legacy")).Read("player.sav").value();
+    const std::pair<std::string, const char*> cases[] = {
+        {fixture.substr(0, fixture.size() / 2), "player.sav cannot be read"},
+        {fixture + std::string(300'000, '\0'), "larger than any"}};
+    for (const auto& [content, reason] : cases) {
+        Restart([&] {
+            RunPreferences().Delete(PlayerData::binaryToJsonKey);
+            files.Replace(PlayerData::binaryFile, content);
+        });
+        Player().DebugReset();
+        Migrate();
+        EXPECT_TRUE(WasLogged(reason));
+        EXPECT_TRUE(handed.empty() && Player().SaveVersion2());
+        EXPECT_EQ(Player().Currency(), 0);
+    }
+}
+
 TEST_F(SaveMigrationTest, ReadsTheJsonFileOnceTheBinaryOneIsTakenOver) {
     RunPreferences().SetString(PlayerData::binaryToJsonKey, "True");
     // A placeholder name, keys beyond the chest's three, a price of 0, a member unknown and one of the wrong kind;
@@ -169,7 +187,7 @@ TEST_F(SaveMigrationTest, TakesNothingFromAMissingOrDamagedJsonFile) {
     Restart([&] { files.Replace(PlayerData::jsonFile, "{\"currency\": 5"); });
     Player().DebugReset();
     Migrate();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error reading the file \"playerjson.sav\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error reading the file \"playerjson.sav\""));
     EXPECT_TRUE(handed.empty() && Player().SaveVersion2());
 }
 
@@ -180,7 +198,7 @@ TEST_F(SaveMigrationTest, KeepsReadingTheBinaryFileWhileTheJsonOneCannotBeWritte
             throw platform::FileError("no space left on device");
     };
     Profile().Load();
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Error writing the file \"playerjson.sav\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error writing the file \"playerjson.sav\""));
     EXPECT_EQ(Profile().currency, 1234);
     EXPECT_FALSE(RunPreferences().Has(PlayerData::binaryToJsonKey));
 }
