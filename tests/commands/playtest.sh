@@ -19,6 +19,7 @@ tap Home/Secret|Home/Secret is hidden
 tap Home/Locked|Home/Locked is inert
 expect /screens []|found ["Home"]
 expect /nothing null|nothing is at /nothing
+expect screens []|screens is no JSON pointer
 tap Home/Open;tap Home/Open|covered by Popup/
 CASES
 [[ $said == *":2: tap Home/Open"*"screens: Home, Popup"* ]] || fail "the report lacks the line or the screens: $said"

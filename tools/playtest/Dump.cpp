@@ -42,8 +42,13 @@ std::string Dump() {
 void Expect(const std::string& pointer, const std::string& value) {
     if (!Json::accept(value))
         Fail("{} is not JSON; a text needs quotation marks", value);
+    Json::json_pointer place;
+    try {
+        place = Json::json_pointer(pointer);
+    } catch (const Json::exception&) {
+        Fail("{} is no JSON pointer, which begins with / and writes ~1 for a / within a name", pointer);
+    }
     const Json state = State();
-    const Json::json_pointer place(pointer);
     if (!state.contains(place))
         Fail("nothing is at {} in {}", pointer, Line(state));
     if (state[place] != Json::parse(value))
