@@ -1,9 +1,14 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/assets/Describe.h"
+#include "framework/localization/elements/ElementString.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
+#include "services/geoip/GeoIp.h"
+#include "services/geoip/GeoIpCache.h"
+#include "services/geoip/GeoIpSettings.h"
+#include "services/geoip/UsCountyList.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
@@ -21,6 +26,7 @@ void AddServicesTypes() {
     AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
+    AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
 }
 
 } // namespace topsix
