@@ -11,9 +11,12 @@
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "match/game/Settings.h"
 #include "match/legacy/PlayerData.h"
+#include "services/ads/VorlaAdvertisement.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
+#include "services/notifications/VorlaNotificationManager.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
+#include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
 
 namespace topsix {
@@ -31,13 +34,16 @@ void LoadAssetSingletons() {
 /// The order counts: each may use those above it, and gets its frame calls after them.
 void CreateSingletons() {
     SmartTime::CreateInstance();
+    InAppRewiewManager::CreateInstance();
     SafeAreaManager::CreateInstance();
     VorlaSdk::CreateInstance();
     VorlaRemoteConfig::CreateInstance();
+    VorlaNotificationManager::CreateInstance();
     VorlaAnalytics::CreateInstance();
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();
+    VorlaAdvertisement::CreateInstance();
 }
 
 } // namespace

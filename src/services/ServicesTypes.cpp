@@ -2,6 +2,13 @@
 
 #include "engine/assets/Describe.h"
 #include "framework/localization/elements/ElementString.h"
+#include "services/ads/AdsBanner.h"
+#include "services/ads/BackgroundAds.h"
+#include "services/ads/RewardedAvailablePop.h"
+#include "services/ads/RewardedAvailablePunishmentButton.h"
+#include "services/ads/RewardedOfferPreview.h"
+#include "services/ads/VorlaAdvertisement.h"
+#include "services/ads/VorlaAdvertisementSave.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
@@ -9,6 +16,10 @@
 #include "services/geoip/GeoIpCache.h"
 #include "services/geoip/GeoIpSettings.h"
 #include "services/geoip/UsCountyList.h"
+#include "services/notifications/Channel.h"
+#include "services/notifications/Notification.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/VorlaNotificationManager.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
@@ -17,16 +28,21 @@
 #include "services/publisher_sdk/LMMediationManager.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
+#include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
+#include "services/vendors/max/HouseAdCard.h"
 
 namespace topsix {
 
 void AddServicesTypes() {
     AddTypes<VorlaSdk, VorlaRemoteConfig, VorlaRemoteConfigCache>();
+    AddTypes<VorlaAdvertisement, VorlaAdvertisementSave, RewardedAvailableButton, RewardedAvailablePunishmentButton>();
+    AddTypes<RewardedAvailablePop, BackgroundAds, AdsBanner, RewardedOfferPreview, HouseAdCard>();
     AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
+    AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }
 
 } // namespace topsix
