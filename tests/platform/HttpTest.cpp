@@ -63,6 +63,16 @@ TEST(HttpTest, PlainHttpBeyondThisMachineAndOtherSchemesAreRefusedUnsent) {
     EXPECT_FALSE(closed.error.empty());
 }
 
+TEST(HttpTest, AServerWhoseCertificateNobodySignedIsNotBelieved) {
+    LoopbackServer server(true);
+    server.Answer({.body = "trusted?"});
+    HttpClient client;
+    const HttpResult result = Finished(client.Get(server.Address(), tightLimits));
+    EXPECT_FALSE(result.completed);
+    EXPECT_THAT(result.error, HasSubstr("certificate"));
+    EXPECT_EQ(result.body, "");
+}
+
 TEST(HttpTest, NeitherAbandoningARequestNorEndingTheClientWaitsForTheServer) {
     LoopbackServer server;
     server.Answer({.reply = LoopbackServer::Reply::Silence});

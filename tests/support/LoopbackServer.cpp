@@ -7,14 +7,51 @@
 
 namespace topsix {
 
+namespace {
+
+/// A certificate for 127.0.0.1 that signs itself, valid for an hour.
+X509* SelfSigned(EVP_PKEY* key) {
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    return certificate;
+}
+
+} // namespace
+
 struct LoopbackServer::Server {
-    httplib::Server http;
+    EVP_PKEY* key = nullptr;
+    X509* certificate = nullptr;
+    std::unique_ptr<httplib::Server> http;
     int port = 0;
     std::thread thread;
+
+    explicit Server(bool secure) {
+        if (!secure) {
+            http = std::make_unique<httplib::Server>();
+            return;
+        }
+        key = EVP_EC_gen("P-256");
+        certificate = SelfSigned(key);
+        http = std::make_unique<httplib::SSLServer>(certificate, key);
+    }
+    ~Server() {
+        http.reset();
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
 };
 
-LoopbackServer::LoopbackServer() : server(std::make_unique<Server>()) {
-    server->http.Get(".*", [this](const httplib::Request& request, httplib::Response& answer) {
+LoopbackServer::LoopbackServer(bool secure) : server(std::make_unique<Server>(secure)), secure(secure) {
+    server->http->Get(".*", [this](const httplib::Request& request, httplib::Response& answer) {
         Response wanted;
         {
             const std::lock_guard lock(mutex);
@@ -37,20 +74,20 @@ LoopbackServer::LoopbackServer() : server(std::make_unique<Server>()) {
         }
         answer.set_content(wanted.body, "application/json");
     });
-    server->port = server->http.bind_to_any_port("127.0.0.1");
-    server->thread = std::thread([this] { server->http.listen_after_bind(); });
-    while (!server->http.is_running())
+    server->port = server->http->bind_to_any_port("127.0.0.1");
+    server->thread = std::thread([this] { server->http->listen_after_bind(); });
+    while (!server->http->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
     ending = true;
-    server->http.stop();
+    server->http->stop();
     server->thread.join();
 }
 
 std::string LoopbackServer::Address(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server->port) + path;
+    return (secure ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(server->port) + path;
 }
 
 void LoopbackServer::Answer(Response given) {

@@ -24,10 +24,11 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    /// With `secure`, it speaks https with a certificate that it signed itself, which no client should trust.
+    explicit LoopbackServer(bool secure = false);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:<port>" and the path.
+    /// "http://127.0.0.1:<port>" (or https) and the path.
     std::string Address(const std::string& path = "/") const;
     /// For every request from now on.
     void Answer(Response response);
@@ -39,6 +40,7 @@ public:
 private:
     struct Server;
     std::unique_ptr<Server> server;
+    bool secure;
     mutable std::mutex mutex;
     Response response;
     std::vector<std::string> targets;
