@@ -11,7 +11,6 @@
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "match/game/Settings.h"
 #include "match/legacy/PlayerData.h"
-#include "services/ads/VorlaAdvertisement.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/notifications/VorlaNotificationManager.h"
@@ -43,7 +42,6 @@ void CreateSingletons() {
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();
-    VorlaAdvertisement::CreateInstance();
 }
 
 } // namespace

@@ -2,13 +2,6 @@
 
 #include "engine/assets/Describe.h"
 #include "framework/localization/elements/ElementString.h"
-#include "services/ads/AdsBanner.h"
-#include "services/ads/BackgroundAds.h"
-#include "services/ads/RewardedAvailablePop.h"
-#include "services/ads/RewardedAvailablePunishmentButton.h"
-#include "services/ads/RewardedOfferPreview.h"
-#include "services/ads/VorlaAdvertisement.h"
-#include "services/ads/VorlaAdvertisementSave.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
@@ -30,14 +23,11 @@
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
-#include "services/vendors/max/HouseAdCard.h"
 
 namespace topsix {
 
 void AddServicesTypes() {
     AddTypes<VorlaSdk, VorlaRemoteConfig, VorlaRemoteConfigCache>();
-    AddTypes<VorlaAdvertisement, VorlaAdvertisementSave, RewardedAvailableButton, RewardedAvailablePunishmentButton>();
-    AddTypes<RewardedAvailablePop, BackgroundAds, AdsBanner, RewardedOfferPreview, HouseAdCard>();
     AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
