@@ -24,42 +24,33 @@ void MiniConsole::OnInstantiate() {
         defaultLine = displayObject->GetComponentInChildren<MiniConsoles::Line>(true);
     }
     Hide();
-    engineLog = std::make_unique<topsix::Log::Listener>(
-        [this](Level level, std::string_view message) { Add(std::string(message), level); });
 }
 
-void MiniConsole::OnUninstantiate() {
-    engineLog.reset();
-}
-
-void MiniConsole::Add(std::string text, Level level) {
+void MiniConsole::Log(std::string _text) {
     const std::lock_guard lock(mutex);
     // More would only make lines to be taken away at once.
     if (std::ssize(textBuffers) >= maxLines)
         textBuffers.erase(textBuffers.begin());
-    textBuffers.push_back({std::move(text), level});
+    textBuffers.push_back(std::move(_text));
 }
 
 void MiniConsole::OnAfterFrame() {
-    std::vector<Text> waiting;
+    std::vector<std::string> waiting;
     {
-        // Lines are made outside the lock, since making one may log.
+        // Lines are made outside the lock, so that a thread that logs meanwhile is not held up.
         const std::lock_guard lock(mutex);
         waiting.swap(textBuffers);
     }
-    for (const Text& text : waiting)
-        AddLine(text);
+    for (std::string& text : waiting)
+        AddLine(std::move(text));
 }
 
-void MiniConsole::AddLine(const Text& text) {
+void MiniConsole::AddLine(std::string text) {
     if (!defaultLine)
         return;
     bLine = defaultLine->Clone();
     bLine->GetObject()->SetAsLastSibling();
-    bLine->Set(text.text);
-    bLine->text->color = text.level == Level::Error     ? errorColor
-                         : text.level == Level::Warning ? warningColor
-                                                        : defaultLine->text->color;
+    bLine->Set(std::move(text));
     lines.emplace_back(bLine);
     while (std::ssize(lines) > maxLines) {
         if (lines.front())

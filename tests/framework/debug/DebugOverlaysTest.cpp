@@ -68,7 +68,6 @@ class MiniConsoleTest : public FrameworkTest {
 protected:
     MiniConsoleTest() {
         console = MiniConsole::Instance();
-        console->warningColor = Color{1, 1, 0, 1};
         Frames();
     }
 
@@ -97,15 +96,14 @@ TEST_F(MiniConsoleTest, CollectsWhileHiddenAndShowsTheFramesTextsAfterIt) {
     EXPECT_FALSE(console->displayObject->IsActive());
 }
 
-TEST_F(MiniConsoleTest, HearsTheEngineLogFromAnyThread) {
+TEST_F(MiniConsoleTest, ShowsWhatAnyThreadHandsItAndNothingOfTheEngineLog) {
     std::thread([&] {
         console->Log("from a thread");
         Log::Warning("low on memory");
     }).join();
+    Log::Info("loaded");
     Frames();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"from a thread", "low on memory"}));
-    const SceneObject& warning = *console->defaultLine->GetObject()->Parent()->Children().back();
-    EXPECT_EQ(warning.GetComponent<MiniConsoles::Line>()->text->color, console->warningColor);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"from a thread"}));
 }
 
 TEST_F(MiniConsoleTest, KeepsTheNewestLinesAndReusesTheOldest) {
