@@ -6,13 +6,18 @@
 #include "services/notifications/Channel.h"
 #include "services/notifications/VorlaNotification.h"
 
+#include <stdexcept>
+
 namespace topsix {
 namespace {
 
 std::string WithOpponentNames(std::string text) {
     if (text.find(Notification::opponentNameTag) == text.npos)
         return text;
-    const std::string name = RandomItem(Settings::Instance()->playerNames->GetCurrent());
+    const Handle<Settings> settings = Settings::Instance();
+    if (!settings || !settings->playerNames)
+        throw std::runtime_error("the settings name no opponents");
+    const std::string name = RandomItem(settings->playerNames->GetCurrent());
     for (std::size_t at = 0; (at = text.find(Notification::opponentNameTag, at)) != text.npos; at += name.size())
         text.replace(at, Notification::opponentNameTag.size(), name);
     return text;
