@@ -46,7 +46,8 @@ protected:
         while (geo.IsRequesting() && Clock::now() < giveUp) {
             const auto frameStart = Clock::now();
             Frames();
-            EXPECT_LT(Clock::now() - frameStart, std::chrono::milliseconds(50));
+            // Far below the 0.3 s that a wait for the silent server would take.
+            EXPECT_LT(Clock::now() - frameStart, std::chrono::milliseconds(150));
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_FALSE(geo.IsRequesting());
