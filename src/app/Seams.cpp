@@ -3,9 +3,11 @@
 #include "framework/localization/LocalizationSeams.h"
 #include "framework/localization/elements/ElementKinds.h"
 #include "framework/ui/haptics/VibrationSwitch.h"
+#include "framework/ui/safe_area/BannerState.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "services/ads/VorlaAdvertisement.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
@@ -14,6 +16,15 @@ void FillSeams() {
     PerRun<VibrationSwitch>().isOn = [] {
         const Handle<Game> game = Game::Existing();
         return !game || !game->playerSave || game->playerSave->Vibration();
+    };
+    // Advertisements are removed, so no band is kept for a banner.
+    PerRun<BannerState>().isWished = [] {
+        const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
+        return ads && !ads->NoAds() && ads->IsBannerShouldBeDisplayed();
+    };
+    PerRun<BannerState>().height = [] {
+        const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
+        return ads ? ads->BannerHeight() : 0.f;
     };
     PerRun<LocalizationSeams>().designEvent = [](std::string_view name, std::string_view value) {
         LMAnalytics::NewDesignEvent(std::string(name), {{"value", std::string(value)}});

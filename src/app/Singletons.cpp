@@ -11,6 +11,7 @@
 #include "framework/ui/safe_area/SafeAreaManager.h"
 #include "match/game/Settings.h"
 #include "match/legacy/PlayerData.h"
+#include "services/ads/VorlaAdvertisement.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/notifications/VorlaNotificationManager.h"
@@ -42,6 +43,7 @@ void CreateSingletons() {
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();
     UpdateEvent::CreateInstance();
+    VorlaAdvertisement::CreateInstance();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "framework/localization/elements/ElementString.h"
+#include "services/ads/AdvertisementTypes.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
@@ -28,6 +29,7 @@ namespace topsix {
 
 void AddServicesTypes() {
     AddTypes<VorlaSdk, VorlaRemoteConfig, VorlaRemoteConfigCache>();
+    AddAdvertisementTypes();
     AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();

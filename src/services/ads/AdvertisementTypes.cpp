@@ -1,0 +1,26 @@
+#include "services/ads/AdvertisementTypes.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/text/Label.h"
+#include "engine/ui/graphics/EllipseShape.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectangleShape.h"
+#include "engine/ui/graphics/Sprite.h"
+#include "engine/ui/widgets/Button.h"
+#include "services/ads/AdsBanner.h"
+#include "services/ads/BackgroundAds.h"
+#include "services/ads/RewardedAvailablePop.h"
+#include "services/ads/RewardedAvailablePunishmentButton.h"
+#include "services/ads/RewardedOfferPreview.h"
+#include "services/ads/VorlaAdvertisement.h"
+#include "services/ads/VorlaAdvertisementSave.h"
+#include "services/vendors/max/HouseAdCard.h"
+
+namespace topsix {
+
+void AddAdvertisementTypes() {
+    AddTypes<VorlaAdvertisement, VorlaAdvertisementSave, RewardedAvailableButton, RewardedAvailablePunishmentButton>();
+    AddTypes<RewardedAvailablePop, BackgroundAds, AdsBanner, RewardedOfferPreview, HouseAdCard>();
+}
+
+} // namespace topsix

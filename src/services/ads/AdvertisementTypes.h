@@ -1,0 +1,7 @@
+#pragma once
+
+namespace topsix {
+
+void AddAdvertisementTypes();
+
+} // namespace topsix
