@@ -1,6 +1,7 @@
 #include "services/ads/RewardedAvailableButton.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RectangleShape.h"
@@ -22,21 +23,19 @@ protected:
         offer = Build(R"(
 name: Offer
 rect: {}
-components: [Canvas]
+components: [Canvas, RewardedOfferPreview: {reward: 1, coins: Earned}]
 children:
+  - name: Earned
+    components: [Label]
   - use: templates/video_button
     name: Watch
-    with: {text: "+50"}
+    with: {text: "+50", onClick: RewardedOfferPreview.ButtonWatch}
     components: [RewardedAvailableButton: {spriteDisabled: icons/clock}]
   - name: Badge
     rect: {size: 80}
     components: [CanvasGroup, RewardedAvailablePop]
 )");
         watch = offer->Search("Watch");
-        watch->GetComponent<Button>()->onClick.Add(
-            {this, [this] {
-                 Ads().ShowRewardedVideo("Test", {this, [this](bool value) { earned += value; }});
-             }});
         Frames();
     }
 
@@ -47,9 +46,10 @@ children:
     float BadgeAlpha() const { return offer->Search("Badge")->GetComponent<CanvasGroup>()->alpha; }
     void Click() { watch->GetComponent<Button>()->onClick.Invoke(); }
 
+    std::string Earned() const { return offer->Search("Earned")->GetComponent<Label>()->Text(); }
+
     Handle<SceneObject> offer;
     Handle<SceneObject> watch;
-    int earned = 0;
 };
 
 TEST_F(AdStateWidgetsTest, AnOfferIsGreyAndSpinsUntilAVideoIsReadyThenFadesIn) {
@@ -83,14 +83,14 @@ TEST_F(AdStateWidgetsTest, AfterAClickTheOfferKeepsItsLookUntilTheVideoIsAnswere
     EXPECT_EQ(Face(), green);
     Card().ButtonClose();
     Wait(0.5f);
-    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(Earned(), "0");
     EXPECT_FALSE(Interactable()) << "closed early, it shows that no video is ready";
     EXPECT_TRUE(Spinning());
 
     Wait(loadTime);
     Click();
     Wait(3.1f);
-    EXPECT_EQ(earned, 1);
+    EXPECT_EQ(Earned(), "1");
     Card().ButtonClose();
     Wait(0.2f);
     EXPECT_TRUE(Interactable()) << "a rewarded offer stays as it was until reset";

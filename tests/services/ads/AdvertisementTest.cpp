@@ -4,7 +4,11 @@
 #include "services/ads/AdsTest.h"
 #include "services/ads/MediationMax.h"
 #include "services/ads/VorlaAdvertisementSave.h"
+#include "services/publisher_sdk/LMAnalyticsManager.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/VorlaSdk.h"
 #include "services/vendors/aps/LocalAps.h"
+#include "services/vendors/firebase/LocalFirebase.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +16,7 @@ namespace topsix {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Every request and what came of it, as "Show", "Hide true" and "Answer false", in order.
@@ -209,7 +214,34 @@ TEST_F(AdvertisementTest, FailedLoadsWaitLongerEachTimeAndTheFirstOfEachFormatCa
     EXPECT_EQ(PerRun<LocalAps>().RequestCount(), 3) << "later loads ask for no bid";
 }
 
+TEST_F(AdvertisementTest, AShowThatThrowsIsRefusedAndOnlyTheMediationSdkAdapterReportsIt) {
+    for (const MediationTypes type : {MediationTypes::Max, MediationTypes::Lumaro}) {
+        Restart();
+        log.clear();
+        std::vector<std::string> designEvents;
+        LMAnalyticsManager::Instance()->onDesignEvent.Add({this, [&](const LMDesignEvent& event) {
+                                                               if (event.id == "Error")
+                                                                   designEvents.push_back(event.fields.at(0).second);
+                                                           }});
+        Start(type);
+        Wait(loadTime);
+        Listen();
+        Sdk().behaviour.throwOnShow = true;
+        Request();
+        EXPECT_THAT(log, ElementsAre("Show Hint", "Hide false", "Answer false"));
+        EXPECT_FALSE(VorlaUi::Instance()->IsBlocked());
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        if (type == MediationTypes::Max)
+            EXPECT_THAT(designEvents, ElementsAre("UserQuitBeforeEndingAd"));
+        else
+            EXPECT_THAT(designEvents, IsEmpty());
+    }
+}
+
 TEST_F(AdvertisementTest, PaidImpressionsAddUpInTheSavedLifetimeValue) {
+    VorlaSdk::Instance()->Firebase().Initialize();
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+    LMFirebase::Instance()->InitializationComplete(true);
     Start(MediationTypes::Max);
     Wait(loadTime);
     for (int video = 0; video < 2; ++video) {
@@ -219,6 +251,12 @@ TEST_F(AdvertisementTest, PaidImpressionsAddUpInTheSavedLifetimeValue) {
         Wait(loadTime);
     }
     EXPECT_NEAR(Ads().GetVorlaAdvertisementSave().Ltv(), 2 * Sdk().behaviour.revenue, 1e-6);
+    const std::vector<std::string> events = Lines(PerRun<LocalFirebase>().Events());
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_THAT(events[0], HasSubstr(R"("event":"ad_impression")"));
+    EXPECT_THAT(events[1], HasSubstr(R"("event":"custom_ad_impression")"));
+    EXPECT_THAT(events[1], HasSubstr(R"("parameters":{"ad_platform":"AppLovin","ad_source":"House",)"
+                                     R"("ad_unit_name":"","ad_format":"REWARD","value":0.012,"currency":"USD"})"));
     Frames();
     Restart();
     Frames();

@@ -61,6 +61,8 @@ bool LocalMax::IsReady(Format format, const std::string& unitId) const {
 void LocalMax::Show(Format format, const std::string& unitId, const std::string& placement) {
     if (!initialized)
         throw std::logic_error("The ad-mediation SDK shows nothing before it is initialized");
+    if (behaviour.throwOnShow)
+        throw std::runtime_error("The ad-mediation SDK failed to show");
     Events& formatEvents = EventsOf(format);
     if (!IsReady(format, unitId) || shownCard)
         return formatEvents.displayFailed.Invoke(unitId, {notReadyCode, "Ad not ready"});

@@ -25,6 +25,8 @@ public:
         bool noFill = false;
         /// Shows fail, as when the video cannot be played.
         bool failShows = false;
+        /// The show request itself throws, as a broken SDK would.
+        bool throwOnShow = false;
         double revenue = 0.012;
         /// Above the input blocker of the screens.
         int sortingOrder = 1'000'000;
