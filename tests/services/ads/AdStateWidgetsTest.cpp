@@ -98,6 +98,16 @@ TEST_F(AdStateWidgetsTest, AfterAClickTheOfferKeepsItsLookUntilTheVideoIsAnswere
     EXPECT_FALSE(Interactable());
 }
 
+TEST_F(AdStateWidgetsTest, ABadgeShownWhileAVideoIsReadyPopsInAfterHalfASecond) {
+    Start(MediationTypes::Lumaro);
+    Wait(loadTime);
+    BuildOffer();
+    Wait(0.4f);
+    EXPECT_EQ(BadgeAlpha(), 0);
+    Wait(0.5f);
+    EXPECT_EQ(BadgeAlpha(), 1);
+}
+
 TEST_F(AdStateWidgetsTest, AnOfferAnsweredWithinItsClickIsNotLeftLocked) {
     Start(MediationTypes::Lumaro);
     Wait(loadTime);

@@ -156,6 +156,17 @@ TEST_F(AdvertisementTest, TheRewardAnswersBeforeTheCardClosesAndTheCloseAddsNoth
     EXPECT_TRUE(Ads().IsRewardedReady()) << "the next video loads as soon as this one is closed";
 }
 
+TEST_F(AdvertisementTest, ListenersOfAShowFindTheVideoAlreadyCounted) {
+    Start(MediationTypes::None);
+    Frames();
+    std::vector<int> seen;
+    Ads().OnRewardedShow.Add(
+        {this, [&](const std::string&) { seen.push_back(Ads().GetVorlaAdvertisementSave().RewardedWatched()); }});
+    for (int video = 0; video < 3; ++video)
+        Request();
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+}
+
 TEST_F(AdvertisementTest, WithoutAdapterOrVideoARequestIsRefusedAtOnceAndQuietly) {
     Listen();
     Request();
