@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace topsix {
 namespace {
 
@@ -106,7 +108,10 @@ void PlayerData::IncrementOwnedPieces(int id) {
 }
 
 void PlayerData::OwnAllPieces(int) {
-    ownedPieces = {2, 4, 9, 16};
+    constexpr std::array pieces = {2, 4, 9, 16};
+    if (ownedPieces.size() < pieces.size())
+        ownedPieces.resize(pieces.size());
+    std::ranges::copy(pieces, ownedPieces.begin());
 }
 
 void PlayerData::SetSwitch(bool& legacySwitch, int value) {

@@ -170,7 +170,7 @@ public:
     void ShownSkinsInit() { shownSkins.clear(); }
     void OwnedSceneryInit() { ownedScenery.clear(); }
     void OwnedPiecesInit() { ownedPieces.assign(4, 0); }
-    /// Completes the four legacy puzzles.
+    /// Completes the four legacy puzzles, and leaves any further entries alone.
     void OwnAllPieces(int id);
 
     /// How the legacy switches were set remotely: 0 clears one, 1 sets it, anything else leaves it.

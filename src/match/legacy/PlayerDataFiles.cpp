@@ -17,14 +17,11 @@ const platform::Files& DataFiles() {
     return App().Host().DataFiles();
 }
 
-/// Empty when the file is missing or empty. Throws `FileError`, also for a file too large to be a profile.
+/// Empty when the file is missing. Throws `FileError`, also for a file too large to be a profile.
 std::optional<std::string> ReadLegacyFile(const char* name) {
     if (DataFiles().Size(name) > maxFileSize)
         throw platform::FileError("larger than any profile");
-    std::optional<std::string> content = DataFiles().Read(name);
-    if (content && content->empty())
-        content.reset();
-    return content;
+    return DataFiles().Read(name);
 }
 
 /// As the record files say it: the fixed text, then why.
@@ -65,8 +62,9 @@ std::optional<PlayerDataToSave> PlayerData::LoadPlayerJson() {
 
 std::optional<PlayerDataToSave> PlayerData::LoadPlayer() {
     try {
+        // An empty binary file counts as none; an empty JSON file is damaged, and logged as such.
         const std::optional<std::string> bytes = ReadLegacyFile(binaryFile);
-        if (!bytes) {
+        if (!bytes || bytes->empty()) {
             Log::Info("Save file not found in {}", DataFiles().PathOf(binaryFile));
             return std::nullopt;
         }

@@ -16,6 +16,16 @@ namespace {
 
 constexpr const char* group = "SaveUpdate";
 
+/// A record that cannot take its part is left as it is, and the migration goes on. Were it tried again at the next
+/// start, that start would take back, from the legacy profile, what the player has won and spent in this one.
+void TakePart(const std::function<void()>& upgrade) {
+    try {
+        upgrade();
+    } catch (const std::exception& error) {
+        Log::Error("A record did not take its part of the legacy profile: {}", error.what());
+    }
+}
+
 } // namespace
 
 std::vector<Upgrade> GameUpgrades(QuestionSave& questionSave) {
@@ -50,14 +60,9 @@ void Run(PlayerSave& playerSave, PlayerData& playerData, std::span<const Upgrade
         return;
     }
     LogHelper::Log(group, "Start update");
-    try {
-        playerSave.UpgradeFromOldSave(playerData);
-        for (const Upgrade& upgrade : others)
-            upgrade(playerData);
-    } catch (const std::exception& error) {
-        Log::Error("The legacy profile was not taken over, and will be at the next start: {}", error.what());
-        return;
-    }
+    TakePart([&] { playerSave.UpgradeFromOldSave(playerData); });
+    for (const Upgrade& upgrade : others)
+        TakePart([&] { upgrade(playerData); });
     SaveUtility::FinishWrites();
     playerSave.SetSaveVersion2();
     playerSave.Save();

@@ -29,8 +29,8 @@ std::vector<Upgrade> GameUpgrades(QuestionSave& questionSave);
 bool HasProgress(const PlayerData& playerData);
 
 /// Loads the profile and hands it to the player record, then to each of `others` in order: the questions, skins,
-/// sceneries, puzzles and punishments. Does nothing once the player record is of the second version. Should an
-/// upgrade fail, that is logged and the player record stays as it was on the disk, to try again at the next start.
+/// sceneries, puzzles and punishments. Does nothing once the player record is of the second version. An upgrade that
+/// throws is logged and passed over, and the migration still ends with the version set.
 void Run(PlayerSave& playerSave, PlayerData& playerData, std::span<const Upgrade> others);
 
 } // namespace SaveMigration

@@ -33,6 +33,11 @@ TEST(PlayerDataTest, KeepsItsListsAndCountersInShape) {
     profile.IncrementOwnedPieces(0);
     profile.IncrementOwnedPieces(3);
     EXPECT_THAT(profile.ownedPieces, ElementsAre(2));
+    profile.OwnAllPieces(0);
+    EXPECT_THAT(profile.ownedPieces, ElementsAre(2, 4, 9, 16));
+    profile.ownedPieces = {0, 0, 0, 0, 5};
+    profile.OwnAllPieces(0);
+    EXPECT_THAT(profile.ownedPieces, ElementsAre(2, 4, 9, 16, 5));
 
     profile.QuestionsTrackingAdd("0007", 5);
     profile.QuestionsTrackingAdd("0007", 5);

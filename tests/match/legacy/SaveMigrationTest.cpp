@@ -2,6 +2,8 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/core/RunPreferences.h"
+#include "framework/core/saves/HexText.h"
+#include "framework/core/saves/SaveUtility.h"
 #include "match/legacy/PlayerData.h"
 #include "match/legacy/PlayerDataToSave.h"
 #include "match/questions/QuestionSave.h"
@@ -13,6 +15,9 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace topsix {
 namespace {
@@ -113,12 +118,31 @@ TEST_F(SaveMigrationTest, HandsTheFixtureToTheQuestionsAndTheShippedCollections)
     EXPECT_THAT(pieces, ElementsAre(testing::Pair(0, 2), testing::Pair(1, 1)));
 }
 
-TEST_F(SaveMigrationTest, RunsAgainWithTheSameResultWhenCutShort) {
+TEST_F(SaveMigrationTest, WritesTheVersionLastAndRunsAgainWithTheSameResultWhenCutShort) {
     PutFixture();
-    Migrate([] { throw std::runtime_error("the process ends"); });
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("the process ends")));
-    // The player record may well have been saved meanwhile, but not as migrated.
-    Player().Save();
+    const Ref<QuestionSave> questions = QuestionSave::CreateAndLoad(QuestionSave::recordName);
+    const std::string questionFile = ConvertAsciiToHex(QuestionSave::recordName) + ".vorlasave";
+    const std::string playerRecordFile = ConvertAsciiToHex(playerFile) + ".vorlasave";
+    // The other record is slow to reach the disk, and the process ends while the player's record is written.
+    bool othersWereThere = false;
+    files.beforeStep = [&](platform::Files::Step step, std::string_view name) {
+        if (step != platform::Files::Step::Create)
+            return;
+        if (name == questionFile)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (name == playerRecordFile) {
+            othersWereThere = files.Exists(questionFile);
+            throw platform::FileError("the process ends");
+        }
+    };
+    Migrate([&] {
+        questions->IncrementNumberOfQuestionStarted(1);
+        questions->Save();
+    });
+    SaveUtility::FinishWrites();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error writing the file \"DefaultPlayerSave\""));
+    EXPECT_TRUE(othersWereThere);
+    files.beforeStep = {};
     Restart();
     EXPECT_FALSE(Player().SaveVersion2());
 
@@ -129,6 +153,22 @@ TEST_F(SaveMigrationTest, RunsAgainWithTheSameResultWhenCutShort) {
     EXPECT_EQ(handed[0], handed[1]);
     Restart();
     EXPECT_TRUE(Player().SaveVersion2());
+}
+
+TEST_F(SaveMigrationTest, GoesOnPastARecordThatCannotTakeItsPart) {
+    PutFixture();
+    Migrate([] { throw std::runtime_error("no question bank"); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no question bank")));
+    EXPECT_TRUE(Player().SaveVersion2());
+    EXPECT_EQ(Player().Currency(), 1234);
+
+    // What the player wins from now on is not taken back by a migration at the next start.
+    Player().IncrementCurrency(100);
+    Player().Save();
+    Restart();
+    Migrate();
+    EXPECT_EQ(Player().Currency(), 1334);
+    EXPECT_EQ(handed.size(), 1u);
 }
 
 TEST_F(SaveMigrationTest, FindsNothingToTakeOverInAFreshInstallation) {
@@ -184,11 +224,13 @@ TEST_F(SaveMigrationTest, TakesNothingFromAMissingOrDamagedJsonFile) {
     EXPECT_TRUE(handed.empty());
     EXPECT_FALSE(files.Exists(PlayerData::jsonFile));
 
-    Restart([&] { files.Replace(PlayerData::jsonFile, "{\"currency\": 5"); });
-    Player().DebugReset();
-    Migrate();
-    EXPECT_THAT(TakeErrors(), ElementsAre("Error reading the file \"playerjson.sav\""));
-    EXPECT_TRUE(handed.empty() && Player().SaveVersion2());
+    for (const char* damaged : {"{\"currency\": 5", "", "[1]"}) {
+        Restart([&] { files.Replace(PlayerData::jsonFile, damaged); });
+        Player().DebugReset();
+        Migrate();
+        EXPECT_THAT(TakeErrors(), ElementsAre("Error reading the file \"playerjson.sav\"")) << damaged;
+        EXPECT_TRUE(handed.empty() && Player().SaveVersion2());
+    }
 }
 
 TEST_F(SaveMigrationTest, KeepsReadingTheBinaryFileWhileTheJsonOneCannotBeWritten) {
