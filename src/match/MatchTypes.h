@@ -12,5 +12,6 @@ void AddLegacyTypes();
 void AddQuestionsTypes();
 void AddOpponentTypes();
 void AddPlacementTypes();
+void AddMatchesTypes();
 
 } // namespace topsix

@@ -1,0 +1,252 @@
+#include "match/matches/Match.h"
+#include "engine/assets/Checker.h"
+
+#include "match/contestants/ContestantData.h"
+#include "match/game/Game.h"
+#include "match/game/Settings.h"
+#include "match/matches/MatchManager.h"
+#include "match/matches/MatchStage.h"
+#include "match/matches/Round.h"
+#include "match/saves/InGameSave.h"
+#include "match/saves/PlayerSave.h"
+#include "services/analytics/VorlaAnalytics.h"
+#include "services/publisher_sdk/LMAnalytics.h"
+
+namespace topsix::Matches {
+namespace {
+
+/// A won match opens the chest room with more keys than this.
+constexpr int keysForChestroom = 2;
+/// A won match offers skins when more than this many could be offered.
+constexpr int skinsForOffer = 2;
+
+PlayerSave& Player() {
+    return *Game::Instance()->playerSave;
+}
+
+} // namespace
+
+void Match::RoundSettings::Check(const Checker& check) const {
+    check.Positive(multiplicator);
+}
+
+void Match::Check(const Checker& check) const {
+    check.NotEmpty(rounds);
+}
+
+Match::Match() : stage(std::make_shared<MatchStage>()), tournament(std::make_shared<MatchTournament>()) {}
+
+Match::~Match() {
+    for (const auto& each : liveRounds)
+        each->Stop();
+}
+
+void Match::SetStage(std::shared_ptr<MatchStage> value) {
+    stage = value ? std::move(value) : std::make_shared<MatchStage>();
+}
+
+void Match::SetTournament(std::shared_ptr<MatchTournament> value) {
+    tournament = value ? std::move(value) : std::make_shared<MatchTournament>();
+}
+
+void Match::InitializeMatch() {
+    stage->InitializeMatch(*this);
+    for (const auto& each : liveRounds)
+        each->Stop();
+    liveRounds.clear();
+    for (int i = 0; i < static_cast<int>(rounds.size()); ++i) {
+        auto& made = liveRounds.emplace_back(std::make_unique<Matches::Round>());
+        made->Initialize(this, i, rounds[i].multiplicator);
+    }
+}
+
+void Match::StartMatch() {
+    EventBus::Get<OnMatchStart>().Invoke();
+    stage->StartMatch(*this);
+    VorlaAnalytics::Instance()->EventCustom("Series_start").AddParameter("Series_num", Player().SeriesNum()).Send();
+    StartNextRound();
+}
+
+void Match::StartNextRound() {
+    if (liveRounds.empty())
+        return;
+    ++roundIndex;
+    round = liveRounds[roundIndex % liveRounds.size()].get();
+    round->StartRound();
+}
+
+void Match::ResetEndRound() {
+    stage->ResetEndRound(*this);
+}
+
+int Match::PlayerScore() const {
+    int total = 0;
+    for (const auto& each : liveRounds)
+        total += each->PlayerScoreMulti();
+    return total;
+}
+
+int Match::OpponentScore() const {
+    int total = 0;
+    for (const auto& each : liveRounds)
+        total += each->OpponentScoreMulti();
+    return total;
+}
+
+void Match::RoundCompleted(int completedRound) {
+    if (completedRound != roundIndex || completedRound <= lastCompletedRound ||
+        !liveRounds[completedRound]->IsCompleted())
+        return;
+    lastCompletedRound = completedRound;
+    const int last = static_cast<int>(liveRounds.size()) - 1;
+    if (roundIndex >= last) {
+        EndMatch();
+        return;
+    }
+    LMAnalytics::NewDesignEvent("Next_Round");
+    sequence = TaskSequence(this);
+    sequence
+        .AddTaskCondition(
+            [this](TaskCondition& step) { stage->ShowRoundTransition(*this, roundIndex + 1, step.Condition()); })
+        .AddTask([this] {
+            ResetEndRound();
+            StartNextRound();
+        })
+        .Start();
+}
+
+void Match::EndMatch() {
+    const ResultTypes result = Result();
+    PlayerSave& player = Player();
+    VorlaAnalytics::Instance()
+        ->EventCustom("Series_end")
+        .AddParameter("Winner", result == ResultTypes::Win ? "P1" : "P2")
+        .AddParameter("Series_num", player.SeriesNum())
+        .Send();
+    player.IncrementSeriesNum(1);
+    player.IncrementSkinOfferCounter(1);
+    player.Save();
+
+    if (result == ResultTypes::Win) {
+        EndWonMatch(result);
+        return;
+    }
+    sequence = TaskSequence(this);
+    sequence
+        .AddTaskCondition(
+            [this, result](TaskCondition& step) { tournament->MatchCompletedStart(result, step.Condition()); })
+        .AddTaskCondition([this](TaskCondition& step) { stage->ShowTransition(step.Condition()); })
+        .AddTask([this, result] { CleanUp(result); })
+        .Start();
+}
+
+void Match::EndWonMatch(ResultTypes result) {
+    // Both are taken before the punishment, which may change neither.
+    const bool enoughKeys = Player().Key() > keysForChestroom;
+    const bool offerSkins = stage->OfferableSkinCount() > skinsForOffer;
+
+    sequence = TaskSequence(this);
+    sequence.AddTaskCondition([this](TaskCondition& step) { stage->PunishmentChoice(*this, step.Condition()); })
+        .AddTaskCondition(
+            [this, result](TaskCondition& step) { tournament->MatchCompletedStart(result, step.Condition()); });
+    if (offerSkins)
+        sequence.AddTaskCondition([this](TaskCondition& step) { stage->ShowSkinOffer(*this, step.Condition()); });
+    if (enoughKeys)
+        sequence.AddTaskCondition([this](TaskCondition& step) { stage->ShowChestroom(*this, step.Condition()); })
+            .AddTask([] {
+                PlayerSave& player = Player();
+                player.ResetKey();
+                player.IncrementChestCounter(1);
+                player.Save();
+            })
+            .AddTaskCondition([this](TaskCondition& step) { stage->ShowTransition(step.Condition()); });
+    sequence.AddTask([this, result] { CleanUp(result); }).Start();
+}
+
+void Match::CleanUp(ResultTypes result) {
+    ResetEndRound();
+    stage->CleanUp(*this);
+    EventBus::Get<OnMatchEnd>().Invoke();
+    // Held until the tournament has the result, since unloading releases this match.
+    Ref<Match> keep;
+    MatchManager* manager = MatchManager::Instance();
+    if (manager->CurrentMatch() == this)
+        keep = manager->UnloadMatch();
+    else
+        Unload();
+    tournament->MatchCompletedEnd(result);
+}
+
+void Match::Unload() {
+    sequence.Destroy();
+    for (const auto& each : liveRounds)
+        each->Stop();
+}
+
+void Match::SaveMatchSave() const {
+    MatchSave save;
+    save.MatchIndex = matchIndex;
+    save.RoundCompleted = roundIndex;
+    save.HasHint = hasHint;
+    save.FreeHint = freeHint;
+    if (roundIndex < 0 || roundIndex >= static_cast<int>(liveRounds.size()))
+        return;
+    if (!liveRounds[roundIndex]->IsCompleted() && --save.RoundCompleted < 0)
+        return;
+    for (const auto& each : liveRounds)
+        save.Rounds.push_back(each->CreateRoundSave());
+    if (opponentContestantData)
+        save.OpponentDataSave = opponentContestantData->GetDataSave();
+    Game::Instance()->inGameSave->matchData = std::move(save);
+}
+
+void Match::LoadMatchSave() {
+    const auto& saved = Game::Instance()->inGameSave->matchData;
+    if (!saved)
+        return;
+    const MatchSave save = *saved;
+    MatchManager& manager = *MatchManager::Instance();
+    Match& match = manager.LoadMatch(*manager.GetMatchTemplate());
+    if (save.OpponentDataSave)
+        match.opponentContestantData = ContestantData::CreateContestantFromSave(*save.OpponentDataSave);
+    match.matchIndex = save.MatchIndex;
+    match.InitializeMatch();
+    match.roundIndex = save.RoundCompleted;
+    match.lastCompletedRound = save.RoundCompleted;
+    match.hasHint = save.HasHint;
+    match.freeHint = save.FreeHint;
+    const std::size_t count = std::min(save.Rounds.size(), match.liveRounds.size());
+    for (std::size_t i = 0; i < count; ++i)
+        match.liveRounds[i]->LoadRound(save.Rounds[i]);
+}
+
+void Match::ResumeStartNextRound() {
+    if (roundIndex != 0 && roundIndex != 1)
+        return;
+    sequence = TaskSequence(this);
+    sequence
+        .AddTaskCondition(
+            [this](TaskCondition& step) { stage->ShowRoundTransition(*this, roundIndex + 1, step.Condition()); })
+        .AddTask([this] { StartNextRound(); })
+        .Start();
+}
+
+void Match::DebugPlayerWin() {
+    if (liveRounds.empty())
+        return;
+    roundIndex = static_cast<int>(liveRounds.size()) - 1;
+    round = liveRounds.back().get();
+    for (const auto& each : liveRounds)
+        each->DebugPlayerWin();
+}
+
+void Match::DebugOpponentWin() {
+    if (liveRounds.empty())
+        return;
+    roundIndex = static_cast<int>(liveRounds.size()) - 1;
+    round = liveRounds.back().get();
+    for (const auto& each : liveRounds)
+        each->DebugOpponentWin();
+}
+
+} // namespace topsix::Matches

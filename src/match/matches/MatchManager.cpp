@@ -1,0 +1,34 @@
+#include "match/matches/MatchManager.h"
+
+#include "engine/assets/Assets.h"
+#include "match/contestants/ContestantData.h"
+#include "match/matches/Match.h"
+#include "match/questions/QuestionSave.h"
+
+namespace topsix::Matches {
+
+Match& MatchManager::LoadMatch(const Match& templateMatch) {
+    UnloadMatch();
+    currentMatch = Assets::CopyOf(templateMatch);
+    currentMatch->SetPlayerContestantData(ContestantData::CreatePlayerContestant());
+    return *currentMatch;
+}
+
+Ref<Match> MatchManager::UnloadMatch() {
+    Ref<Match> released = std::exchange(currentMatch, nullptr);
+    if (released)
+        released->Unload();
+    return released;
+}
+
+Ref<Match> MatchManager::GetMatchTemplate() const {
+    return Assets::Load<Match>(matchTemplate);
+}
+
+QuestionSave& MatchManager::GetQuestionSave() {
+    if (!questionSave)
+        questionSave = QuestionSave::CreateAndLoad(QuestionSave::recordName);
+    return *questionSave;
+}
+
+} // namespace topsix::Matches

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+#include <string>
+#include <vector>
+
+namespace topsix {
+class GivenAnswer;
+}
+
+namespace topsix::Matches {
+
+class Match;
+class Round;
+
+enum class Side { Player, Opponent };
+
+/// What a feedback box of the answer bar shows for one answer.
+struct AnswerBox {
+    enum class Types { Good, Hint, Wrong, AlreadyGiven, Idk };
+    Types type = Types::Good;
+    /// The board's text of the answer; empty for the last three types.
+    std::string answer;
+    int points = 0;
+    bool key = false;
+};
+
+/// Which of the optional screens a round's intro shows before play.
+struct RoundIntro {
+    bool showHint = false;
+    /// The hint offer is free while the player has not learnt it.
+    bool freeHint = false;
+    bool showPackSkin = false;
+    bool showTutorial = false;
+    /// The tutorial of the first match, rather than the tournament's.
+    bool tutorialFirstMatch = false;
+    bool showSkipQuestion = false;
+    bool showSkipQuestionTuto = false;
+};
+
+/// Everything a match shows and moves on the set: screens, the answer bar and keyboard, buzzers, avatars, audience
+/// and punishments. The match and its rounds keep the rules and the order of things; this carries them out. Each
+/// call that takes `done` calls it once when its part is over. This class itself is the stand-in that shows nothing
+/// and calls back at once.
+class MatchStage : public Tracked {
+public:
+    virtual ~MatchStage() = default;
+
+    // The match.
+    /// Places both avatars at their buzzers and shows the match props.
+    virtual void InitializeMatch(Match&) {}
+    virtual void StartMatch(Match&) {}
+    /// Audience, avatars and buzzers back to their state between rounds.
+    virtual void ResetEndRound(Match&) {}
+    /// The cover between rounds, the brand popup after the second round, and the next round's countdown. `next` is
+    /// the index of the round to come.
+    virtual void ShowRoundTransition(Match&, int /*next*/, Callback<> done) { done.Invoke(); }
+    /// The punishment offer of a won match, and the punishment if the player takes it.
+    virtual void PunishmentChoice(Match&, Callback<> done) { done.Invoke(); }
+    /// Unowned skins that a skin offer could show after a won match.
+    virtual int OfferableSkinCount() { return 0; }
+    virtual void ShowSkinOffer(Match&, Callback<> done) { done.Invoke(); }
+    virtual void ShowChestroom(Match&, Callback<> done) { done.Invoke(); }
+    /// The cover that the tournament takes down when it goes on.
+    virtual void ShowTransition(Callback<> done) { done.Invoke(); }
+    /// Props off and avatars and punishment gone.
+    virtual void CleanUp(Match&) {}
+
+    // A round's screens.
+    /// The intro's optional screens, then the question screen and the answer bar; `done` once play may begin.
+    virtual void PlayIntro(Round&, const RoundIntro&, Callback<> done) { done.Invoke(); }
+    virtual void ActivateInputField() {}
+    virtual void DeactivateInputField() {}
+    virtual void ResetInputField() {}
+    /// Calls back once the keyboard is fully open; a closed keyboard may forget the callback.
+    virtual void WhenKeyboardTotallyOpened(Callback<> done) { done.Invoke(); }
+    /// After a skipped question: the new question on the screen and the answer bar back.
+    virtual void ChangeQuestion(Round&, Callback<> done) { done.Invoke(); }
+    virtual void ShowScore(Side, int) {}
+    /// The buzzer's animation, good or bad, and the avatar's press.
+    virtual void PressButton(Side, bool) {}
+    virtual void MoveAudience(Side, float, float, int) {}
+    virtual void ShowAnswerBox(Side, const AnswerBox&) {}
+    virtual bool AnswerBoxesQueueCompleted() { return true; }
+    virtual void HideAnswerBar(Callback<> done) { done.Invoke(); }
+    /// The round's winner, its reactions on the set, and the answers recap and score recap after it.
+    virtual void ShowRoundResult(Round&, bool /*playerWon*/, Callback<> done) { done.Invoke(); }
+    /// The claim of `value` coins, which grants them.
+    virtual void ShowClaimReward(int /*value*/, Callback<> done) { done.Invoke(); }
+    /// Hides the question screen and the score recap.
+    virtual void HideRoundScreens(Callback<> done) { done.Invoke(); }
+};
+
+} // namespace topsix::Matches

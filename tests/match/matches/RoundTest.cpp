@@ -1,0 +1,194 @@
+#include "match/game/Settings.h"
+#include "match/matches/MatchFixture.h"
+#include "match/opponents/ContestantAi.h"
+#include "match/questions/QuestionSave.h"
+#include "match/saves/PlayerSave.h"
+
+namespace topsix::Matches {
+namespace {
+
+using Types = AnswerBox::Types;
+
+class RoundTest : public MatchFixture {
+protected:
+    /// The outcomes of the player's boxes, in order.
+    std::vector<Types> PlayerOutcomes() const {
+        std::vector<Types> types;
+        for (const AnswerBox& box : stage->playerBoxes)
+            types.push_back(box.type);
+        return types;
+    }
+};
+
+TEST_F(RoundTest, EachKindOfAnswerLandsInItsOutcome) {
+    Round& round = Play();
+    ASSERT_EQ(round.State(), RoundStates::Game);
+
+    round.PlayerSubmit("Banana");
+    round.PlayerSubmit("bananna"); // misspelt, and already given
+    round.PlayerSubmit("strawbery");
+    round.PlayerSubmit("pear"); // a further answer takes the sixth slot, which is filled: the fifth
+    round.PlayerSubmit("rocket");
+    round.PlayerSubmit("IDK");
+    round.PlayerSubmit(" idk"); // not a don't-know phrase as typed
+    round.PlayerSubmit("   ");  // nothing at all
+    EXPECT_EQ(PlayerOutcomes(), (std::vector<Types>{Types::Good, Types::AlreadyGiven, Types::Good, Types::Good,
+                                                    Types::Wrong, Types::Idk, Types::Wrong}));
+    EXPECT_EQ(stage->playerBoxes[0].answer, "Banana");
+    EXPECT_EQ(stage->playerBoxes[3].points, 8);
+    EXPECT_EQ(round.PlayerScore(), 25 + 5 + 8);
+    EXPECT_EQ(round.PlayerAnswerGivenCount(), 7);
+    EXPECT_EQ(Player().Key(), 0);
+
+    round.PlayerSubmit("apple");
+    EXPECT_TRUE(stage->playerBoxes.back().key);
+    EXPECT_EQ(Player().Key(), 1);
+}
+
+TEST_F(RoundTest, SubmissionsOutsidePlayAreDropped) {
+    Round& round = Play();
+    round.PauseGame();
+    round.PlayerSubmit("apple");
+    EXPECT_TRUE(stage->playerBoxes.empty());
+    round.ResumeGame();
+    round.PlayerSubmit("apple");
+    EXPECT_EQ(round.PlayerScore(), 30);
+}
+
+TEST_F(RoundTest, TheTimerRunsOnlyOnceTheKeyboardIsOpenAndASecondHasPassed) {
+    stage->keyboardOpensAtOnce = false;
+    Round& round = Play();
+    Wait(3);
+    EXPECT_EQ(round.ProgressionTime(), 0);
+
+    stage->OpenKeyboard();
+    Wait(2);
+    EXPECT_NEAR(round.ProgressionTime(), 2, 0.05f);
+}
+
+TEST_F(RoundTest, TheTimerWaitsForTheFirstSecondOfPlay) {
+    Round& round = Play();
+    Wait(0.9f);
+    EXPECT_EQ(round.ProgressionTime(), 0);
+    Wait(1);
+    EXPECT_NEAR(round.ProgressionTime(), 0.9f, 0.05f);
+    EXPECT_NEAR(round.ProgressionPercentage(), 0.9f / Settings::Instance()->roundDuration, 0.002f);
+}
+
+TEST_F(RoundTest, APauseBeforeTheKeyboardIsOpenAsksForItAgainOnResume) {
+    stage->keyboardOpensAtOnce = false;
+    Round& round = Play();
+    round.PauseGame();
+    EXPECT_EQ(round.State(), RoundStates::Pause);
+    round.ResumeGame();
+    stage->OpenKeyboard();
+    Wait(3);
+    EXPECT_GT(round.ProgressionTime(), 1.5f);
+}
+
+TEST_F(RoundTest, NoTimeCountsWhilePaused) {
+    Round& round = Play();
+    Wait(2);
+    round.PauseGame();
+    const float counted = round.ProgressionTime();
+    Wait(5);
+    EXPECT_EQ(round.ProgressionTime(), counted);
+    EXPECT_EQ(round.State(), RoundStates::Pause);
+}
+
+TEST_F(RoundTest, TheOpponentAnswersOnItsScheduleAndNeverEarnsAKey) {
+    Round& round = Play();
+    // The profile is shared, and draws a new script for the next round.
+    const std::vector<Contestants::ContestantAi::Answer> script = round.ContestantAi()->Answers();
+    Wait(Settings::Instance()->roundDuration + 2);
+
+    std::vector<float> at;
+    for (const RecordingStage::Press& press : stage->presses)
+        if (press.side == Side::Opponent)
+            at.push_back(press.at);
+    ASSERT_EQ(at.size(), script.size());
+    for (std::size_t i = 0; i < at.size(); ++i)
+        EXPECT_GE(at[i], script[i].At()) << i;
+
+    int points = 0;
+    for (const AnswerBox& box : stage->opponentBoxes) {
+        EXPECT_FALSE(box.key);
+        points += box.points;
+    }
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(round.OpponentScore(), points);
+    EXPECT_EQ(Player().Key(), 0);
+}
+
+TEST_F(RoundTest, TheRoundEndsOnTime) {
+    Round& round = Play();
+    Wait(Settings::Instance()->roundDuration + 1.5f);
+    EXPECT_EQ(round.State(), RoundStates::Outro);
+    EXPECT_TRUE(round.IsCompleted());
+    EXPECT_EQ(round.ProgressionTime(), Settings::Instance()->roundDuration);
+    EXPECT_EQ(MatchManager::Instance()->GetQuestionSave().NumberOfQuestionCompleted(), 1);
+}
+
+TEST_F(RoundTest, TheRoundEndsOnTheFrameAfterTheSixthSlot) {
+    Round& round = Play();
+    Wait(1.5f);
+    for (const char* answer : {"apple", "banana", "orange", "grape", "cherry"})
+        round.PlayerSubmit(answer);
+    bool filled = false;
+    round.PlayerUseHint({this, [&](bool value) { filled = value; }});
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(stage->playerBoxes.back().type, Types::Hint);
+    EXPECT_EQ(round.PlayerScore(), 100);
+    EXPECT_EQ(round.State(), RoundStates::Game);
+
+    Frames();
+    EXPECT_EQ(round.State(), RoundStates::Outro);
+    EXPECT_LT(round.ProgressionTime(), 1);
+    // The whole outro ran: the player scored, so the claim offers the score times the multiplicator.
+    EXPECT_EQ(stage->roundWinners, std::vector<bool>{true});
+    EXPECT_EQ(stage->rewards, std::vector<int>{100});
+    EXPECT_EQ(Current().RoundIndex(), 1);
+}
+
+TEST_F(RoundTest, ATieGoesToThePlayerAndANullScoreClaimsNothing) {
+    Round& round = Play();
+    round.DebugPlayerWin();
+    round.LoadRound({"fruit", 0, 1, 0, 0, false}); // scores back to a tie of nothing
+    round.PlayerSubmit("apple");                   // six slots are filled: already given
+    Frames();
+    EXPECT_EQ(round.State(), RoundStates::Outro);
+    EXPECT_EQ(stage->roundWinners, std::vector<bool>{true});
+    EXPECT_TRUE(stage->rewards.empty());
+    EXPECT_EQ(Player().VictoriesLastRounds().back(), 1);
+}
+
+TEST_F(RoundTest, ASkipDrawsANewQuestionAndStartsAgainFromNothing) {
+    Round& round = Play();
+    Wait(2);
+    round.PlayerSubmit("apple");
+    round.PauseGame();
+    round.ResetGame();
+    round.ResetGame(); // a second tap does nothing more
+    EXPECT_EQ(round.PlayerScore(), 0);
+    EXPECT_EQ(round.State(), RoundStates::Pause);
+    EXPECT_EQ(MatchManager::Instance()->GetQuestionSave().NumberOfQuestionStarted(), 2);
+    Wait(2.5f);
+    EXPECT_EQ(round.State(), RoundStates::Game);
+    round.PlayerSubmit("apple");
+    EXPECT_EQ(round.PlayerScore(), 30);
+}
+
+TEST_F(RoundTest, ARestoredRoundReplaysItsQuestionOnTopOfItsScores) {
+    Match& match = Load();
+    match.InitializeMatch();
+    Round& round = *match.Rounds()[0];
+    round.LoadRound({"fruit", 0, 1, 40, 20, false});
+    match.StartNextRound();
+    round.PlayerSubmit("banana");
+    EXPECT_EQ(round.PlayerScore(), 65);
+    EXPECT_EQ(round.OpponentScore(), 20);
+    EXPECT_EQ(round.CreateRoundSave().QuestionId, "fruit");
+}
+
+} // namespace
+} // namespace topsix::Matches
