@@ -1,9 +1,27 @@
 #include "input/InputTypes.h"
 
+#include "engine/assets/Describe.h"
+#include "engine/text/Label.h"
+#include "framework/ui/safe_area/SafeArea.h"
+#include "input/keyboards/KeyboardManager.h"
+#include "input/keyboards/KeyboardStandIn.h"
+#include "input/keyboards/fields/InputFieldPreview.h"
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
+#include "input/keyboards/layout/ContainerKeyboardArea.h"
+#include "input/keyboards/layout/LayoutElementKeyboardArea.h"
+#include "input/keyboards/mobile_input/MobileInput.h"
+#include "input/keyboards/mobile_input/MobileInputField.h"
+#include "input/keyboards/mobile_input/PluginHost.h"
+#include "input/keyboards/ui/KeyboardSettings.h"
+#include "input/keyboards/ui/UiKeyboard.h"
+
 namespace topsix {
 
 void AddAnswerInputTypes() {
     AddUiKeyboardTypes();
+    AddTypes<KeyboardManager, KeyboardStandIn, ManagedKeyboardInputField, InputFieldPreview, ContainerKeyboardArea,
+             LayoutElementKeyboardArea>();
+    AddTypes<Plugins::PluginHost, Plugins::MobileInput, Plugins::MobileInputField>();
 }
 
 } // namespace topsix

@@ -19,6 +19,9 @@ void ManagedKeyboard::WhenTotallyOpened(const Callback<>& callback) {
 }
 
 void ManagedKeyboard::IsTotallyOpen() {
+    // A latch set again, as by the delay of an earlier opening, calls nobody twice.
+    if (isTotallyOpened)
+        return;
     isTotallyOpened = true;
     whenTotallyOpenedCallback.Invoke();
 }

@@ -38,7 +38,7 @@ public:
 
     ManagedKeyboardInputField* GetManagedKeyboardInputField() const { return managedKeyboardInputField; }
     void WhenTotallyOpened(const Callback<>& callback);
-    /// Sets the latch.
+    /// Sets the latch, and calls back what waits for it; again before the next `Close`, it does nothing.
     void IsTotallyOpen();
     bool IsTotallyOpened() const { return isTotallyOpened; }
 

@@ -1,0 +1,240 @@
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
+
+#include "engine/core/Utf.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/canvas/ScreenPoints.h"
+#include "framework/core/time/SmartTime.h"
+#include "input/keyboards/KeyboardManager.h"
+#include "input/keyboards/RightToLeft.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace topsix {
+namespace {
+
+ManagedKeyboard* Backend() {
+    const Handle<KeyboardManager> manager = KeyboardManager::Existing();
+    return manager ? manager->ManagedKeyboard() : nullptr;
+}
+
+/// The first `limit` units, less a high surrogate that would be left without its partner.
+std::u16string Limited(std::u16string text, int limit) {
+    if (limit <= 0 || static_cast<int>(text.size()) <= limit)
+        return text;
+    auto size = static_cast<std::size_t>(limit);
+    if ((text[size - 1] & 0xFC00) == 0xD800)
+        --size;
+    text.resize(size);
+    return text;
+}
+
+} // namespace
+
+void ManagedKeyboardInputField::Check(const Checker& check) const {
+    check.That(m_CharacterLimit >= 0, m_CharacterLimit, "a limit of 0 or more");
+}
+
+int ManagedKeyboardInputField::TextLength() const {
+    return static_cast<int>(ToUtf16(m_Text).size());
+}
+
+void ManagedKeyboardInputField::SetCharacterLimit(int limit) {
+    m_CharacterLimit = std::max(0, limit);
+    SetText(m_Text, false, true);
+    UpdateLabel();
+}
+
+void ManagedKeyboardInputField::SetText(std::string value, bool sendCallback, bool updateKeyboard) {
+    std::u16string clean;
+    for (char16_t unit : ToUtf16(value))
+        if (unit != 0 && unit != u'\n' && unit != u'\t')
+            clean += unit;
+    std::string result = ToUtf8(Limited(std::move(clean), m_CharacterLimit));
+    if (result == m_Text && value == m_Text)
+        return;
+    m_Text = std::move(result);
+    if (ManagedKeyboard* keyboard = Backend(); updateKeyboard && keyboard)
+        keyboard->SetText(m_Text);
+    const int length = TextLength();
+    if (length < m_CaretPosition)
+        m_CaretPosition = m_CaretSelectPosition = length;
+    else if (length < m_CaretSelectPosition)
+        m_CaretSelectPosition = length;
+    if (sendCallback)
+        onValueChanged.Invoke(m_Text);
+    UpdateLabel();
+}
+
+void ManagedKeyboardInputField::ActivateInputField(bool force) {
+    if (!m_TextComponent)
+        return;
+    if (force || (IsEnabled() && GetObject()->IsActive() && IsInteractable()))
+        m_ShouldActivateNextUpdate = true;
+}
+
+void ManagedKeyboardInputField::OnClicked() {
+    ActivateInputField(false);
+}
+
+void ManagedKeyboardInputField::OnPointerDown(const PointerEvent& event) {
+    if (!m_AllowInput || !m_TextComponent)
+        return;
+    const std::optional<Vec2> local = ScreenToLocal(*m_TextComponent->GetObject(), event.position);
+    if (!local)
+        return;
+    const int nearest = m_TextComponent->GetLayout().PositionNearest(*local);
+    const int position = std::clamp(KeyboardCountsFromEnd() ? TextLength() - nearest : nearest, 0, TextLength());
+    const std::u16string text = ToUtf16(m_Text);
+    m_CaretPosition = m_CaretSelectPosition = Selection{position, 0}.Cleaned(text).start;
+    caretBlinkStart = SmartTime::Current();
+}
+
+void ManagedKeyboardInputField::Activate() {
+    ManagedKeyboard* keyboard = Backend();
+    if (!keyboard)
+        return;
+    m_OnActivateInputEvent.Invoke();
+    keyboard->Open(this, m_Text);
+    keyboard->onSubmit.Add({this, &ManagedKeyboardInputField::OnSubmitFromKeyboard});
+    m_AllowInput = true;
+    ApplyFocusBehaviour();
+}
+
+void ManagedKeyboardInputField::ApplyFocusBehaviour() {
+    const int length = TextLength();
+    if (onFocusBehaviour == OnFocusBehaviours::GoToEnd) {
+        m_CaretPosition = m_CaretSelectPosition = KeyboardCountsFromEnd() ? 0 : length;
+    } else {
+        m_CaretPosition = length;
+        m_CaretSelectPosition = 0;
+    }
+    caretBlinkStart = SmartTime::Current();
+    if (ManagedKeyboard* keyboard = Backend(); keyboard && m_AllowInput)
+        keyboard->SetSelection(
+            {std::min(m_CaretPosition, m_CaretSelectPosition), std::abs(m_CaretPosition - m_CaretSelectPosition)});
+    UpdateLabel();
+}
+
+void ManagedKeyboardInputField::DeactivateInputField() {
+    if (!m_AllowInput)
+        return;
+    m_AllowInput = false;
+    m_ShouldActivateNextUpdate = false;
+    if (m_TextComponent && IsInteractable()) {
+        if (submitOnUnFocus)
+            onSubmitEdit.Invoke(m_Text);
+        m_OnDeactivateInputEvent.Invoke();
+        if (ManagedKeyboard* keyboard = Backend()) {
+            keyboard->Close();
+            keyboard->onSubmit.Remove({this, &ManagedKeyboardInputField::OnSubmitFromKeyboard});
+        }
+        m_CaretPosition = m_CaretSelectPosition = 0;
+    }
+    UpdateLabel();
+}
+
+void ManagedKeyboardInputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+void ManagedKeyboardInputField::UnFocusAuto() {
+    Log::Info("Keyboard UnFocus Auto");
+    DeactivateInputField();
+}
+
+void ManagedKeyboardInputField::OnSubmitFromKeyboard() {
+    // What the keyboard typed in this frame before its submit belongs to the answer, though the frame's sync is yet
+    // to come.
+    if (ManagedKeyboard* keyboard = Backend())
+        Pull(*keyboard);
+    if (!unFocusOnSubmit) {
+        onSubmitEdit.Invoke(m_Text);
+    } else if (!submitOnUnFocus) {
+        onSubmitEdit.Invoke(m_Text);
+        DeactivateInputField();
+    } else {
+        DeactivateInputField();
+    }
+}
+
+bool ManagedKeyboardInputField::Pull(ManagedKeyboard& keyboard) {
+    const std::string typed = keyboard.Text();
+    if (typed == m_Text)
+        return false;
+    std::u16string rebuilt;
+    for (char16_t unit : ToUtf16(typed))
+        if (unit == 13 || unit == 3)
+            rebuilt += u'\n';
+        else if (unit != 0)
+            rebuilt += unit;
+    m_Text = ToUtf8(Limited(std::move(rebuilt), m_CharacterLimit));
+    const Selection selection = keyboard.GetSelection();
+    const int length = TextLength();
+    const int caret = std::clamp(std::max(selection.start, selection.start + selection.length), 0, length);
+    const int anchor = std::clamp(std::min(selection.start, selection.start + selection.length), 0, length);
+    if (caret != m_CaretPosition || anchor != m_CaretSelectPosition)
+        caretBlinkStart = SmartTime::Current();
+    m_CaretPosition = caret;
+    m_CaretSelectPosition = anchor;
+    if (m_Text != typed)
+        keyboard.SetText(m_Text);
+    onValueChanged.Invoke(m_Text);
+    UpdateLabel();
+    return true;
+}
+
+void ManagedKeyboardInputField::OnAfterFrame() {
+    if (m_ShouldActivateNextUpdate) {
+        m_ShouldActivateNextUpdate = false;
+        if (!m_AllowInput)
+            return Activate();
+    }
+    ManagedKeyboard* keyboard = Backend();
+    if (!m_AllowInput || !keyboard)
+        return PlaceCaret();
+    if (!Pull(*keyboard)) {
+        const Selection own{std::min(m_CaretPosition, m_CaretSelectPosition),
+                            std::abs(m_CaretPosition - m_CaretSelectPosition)};
+        if (own != keyboard->GetSelection())
+            keyboard->SetSelection(own);
+    }
+    PlaceCaret();
+}
+
+void ManagedKeyboardInputField::UpdateLabel() {
+    if (!m_TextComponent)
+        return;
+    if (m_Placeholder)
+        m_Placeholder->GetObject()->SetActive(m_Text.empty());
+    m_TextComponent->SetRightToLeft(KeyboardCountsFromEnd());
+    m_TextComponent->SetText(m_Text);
+}
+
+void ManagedKeyboardInputField::PlaceCaret() {
+    if (!m_Caret || !m_TextComponent)
+        return;
+    const bool blinkOn = m_AllowInput && std::fmod(SmartTime::Current() - caretBlinkStart, m_CaretBlinkRate * 2) <
+                                             m_CaretBlinkRate + 1e-4f;
+    m_Caret->GetObject()->SetActive(blinkOn);
+    if (!blinkOn)
+        return;
+    // Keyboards count from the end of a right-to-left text; the label's layout counts from its start.
+    const int length = TextLength();
+    const int position = KeyboardCountsFromEnd() ? length - m_CaretPosition : m_CaretPosition;
+    const std::u16string shown = ToUtf16(m_TextComponent->ShownText());
+    const int clamped = std::clamp(position, 0, static_cast<int>(shown.size()));
+    const Rect at = m_TextComponent->GetLayout().CaretAt(clamped);
+    RectTransform* caret = m_Caret->GetRect();
+    caret->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    // The caret stands under the label, anchored at its centre.
+    caret->SetAnchoredPosition(at.Center() - m_TextComponent->GetRect()->LocalRect().Center());
+    caret->SetHeight(at.size.y);
+}
+
+} // namespace topsix

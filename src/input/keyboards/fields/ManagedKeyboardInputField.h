@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "input/keyboards/Selection.h"
+
+#include <string>
+
+namespace topsix {
+
+class Graphic;
+class Label;
+class ManagedKeyboard;
+
+/// A single-line text field that owns no keyboard: once active it opens the keyboard manager's back-end on itself,
+/// takes the back-end's text and selection every frame and gives its own back when they differ, and closes it when it
+/// goes. It handles no keys. Its text never holds a NUL, a tab or a line feed set through `SetText`, and a limit
+/// never keeps half of a surrogate pair.
+class ManagedKeyboardInputField : public Selectable {
+public:
+    enum class OnFocusBehaviours { SelectAll, GoToEnd };
+    REFLECT_NESTED_ENUM(OnFocusBehaviours, SelectAll, GoToEnd)
+
+    Handle<Label> m_TextComponent;
+    Handle<Graphic> m_Placeholder;
+    /// Drawn at the caret while active.
+    Handle<Graphic> m_Caret;
+    Callback<> m_OnActivateInputEvent;
+    Callback<> m_OnDeactivateInputEvent;
+    Callback<const std::string&> onSubmitEdit;
+    Callback<const std::string&> onValueChanged;
+    float m_CaretBlinkRate = 0.85f;
+    /// A keyboard submit also deactivates the field.
+    bool unFocusOnSubmit = false;
+    /// Deactivating the field submits its text.
+    bool submitOnUnFocus = false;
+    OnFocusBehaviours onFocusBehaviour = OnFocusBehaviours::GoToEnd;
+
+    const std::string& text() const { return m_Text; }
+    void SetText(std::string value) { SetText(std::move(value), true, true); }
+    void SetTextWithoutNotify(std::string value) { SetText(std::move(value), false, true); }
+    void SetText(std::string value, bool sendCallback, bool updateKeyboard);
+    int characterLimit() const { return m_CharacterLimit; }
+    void SetCharacterLimit(int limit);
+    /// The two ends of the selection; equal for a caret.
+    int CaretPosition() const { return m_CaretPosition; }
+    int CaretSelectPosition() const { return m_CaretSelectPosition; }
+    bool IsActive() const { return m_AllowInput; }
+    /// In UTF-16 units.
+    int TextLength() const;
+    bool UnFocusOnSubmit() const { return unFocusOnSubmit; }
+
+    /// Activates in the next after-frame step, when `force` or the field is live and interactable.
+    void ActivateInputField(bool force);
+    void DeactivateInputField();
+    void OnSubmitFromKeyboard();
+    /// Places the caret as on activation, in the current locale's direction.
+    void ApplyFocusBehaviour();
+    void UnFocusAuto();
+
+    void Check(const Checker& check) const;
+
+private:
+    void OnDisable() override;
+    void OnAfterFrame() override;
+    void OnClicked() override;
+    /// While active, puts the caret at the nearest character boundary.
+    void OnPointerDown(const PointerEvent& event) override;
+    void Activate();
+    /// Takes the back-end's text when it differs; true when it did.
+    bool Pull(ManagedKeyboard& keyboard);
+    void UpdateLabel();
+    void PlaceCaret();
+
+    std::string m_Text;
+    int m_CharacterLimit = 0;
+    int m_CaretPosition = 0;
+    int m_CaretSelectPosition = 0;
+    bool m_AllowInput = false;
+    bool m_ShouldActivateNextUpdate = false;
+    float caretBlinkStart = 0;
+
+    REFLECT(ManagedKeyboardInputField, Selectable,
+            FIELDS(m_TextComponent, m_Placeholder, m_Caret, m_Text, m_CharacterLimit, m_OnActivateInputEvent,
+                   m_OnDeactivateInputEvent, onSubmitEdit, onValueChanged, m_CaretBlinkRate, unFocusOnSubmit,
+                   submitOnUnFocus, onFocusBehaviour),
+            METHODS(ActivateInputField, DeactivateInputField, UnFocusAuto))
+};
+
+} // namespace topsix

@@ -1,0 +1,137 @@
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "framework/localization/Localization.h"
+#include "input/keyboards/KeyboardManager.h"
+#include "input/keyboards/ManagedKeyboardUi.h"
+#include "input/keyboards/fields/InputFieldPreview.h"
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
+#include "input/keyboards/ui/UiKeyboard.h"
+#include "support/FrameworkTest.h"
+
+namespace topsix {
+namespace {
+
+using Key = platform::KeyEvent::Key;
+
+/// The test scene's answer field, over the back-end of the type given.
+class AnswerFieldTest : public FrameworkTest, public testing::WithParamInterface<KeyboardTypes> {
+protected:
+    AnswerFieldTest() {
+        host.display = {1080, 2340, {}, 420};
+        const char* scene = GetParam() == KeyboardTypes::Ui       ? "KeyboardField"
+                            : GetParam() == KeyboardTypes::Engine ? "KeyboardFieldSystem"
+                                                                  : "KeyboardFieldPlugin";
+        Scenes::LoadNow(scene, Scenes::Mode::Replace);
+        Frames(3);
+    }
+
+    template <class T>
+    T& The(std::string_view path) const {
+        SceneObject* screen = Scenes::FindAll<InputFieldPreview>().front()->GetObject();
+        return *Handle(Handle(screen->Search(path))->template GetComponent<T>());
+    }
+    void Tap(Vec2 point) {
+        using Phase = platform::FingerEvent::Phase;
+        host.events.emplace_back(platform::FingerEvent{.phase = Phase::Down, .x = point.x, .y = point.y});
+        Frames();
+        host.events.emplace_back(platform::FingerEvent{.phase = Phase::Up, .x = point.x, .y = point.y});
+        Frames();
+    }
+    ManagedKeyboardInputField& Field() const { return The<ManagedKeyboardInputField>("Field/Face/Answer"); }
+    ManagedKeyboard& Backend() const { return *KeyboardManager::Existing()->ManagedKeyboard(); }
+    std::string Submitted() const { return The<Label>("Submitted").Text(); }
+
+    void Type(const std::string& text) { host.events.emplace_back(platform::TextEvent{text}); }
+    void Press(Key key, bool repeat = false) {
+        host.events.emplace_back(platform::KeyEvent{.key = key, .repeat = repeat});
+        if (!repeat)
+            host.events.emplace_back(platform::KeyEvent{.key = key, .down = false});
+    }
+    /// Lets messages of the native side come back.
+    void Settle() { Frames(5); }
+};
+
+TEST_P(AnswerFieldTest, TypesEditsInTheMiddleAndSubmitsOnce) {
+    EXPECT_TRUE(Field().IsActive());
+    EXPECT_TRUE(Backend().IsOpened());
+    Type("cafe");
+    Settle();
+    EXPECT_EQ(Field().text(), "cafe");
+    // A tap puts the field's caret there, and the field hands it to the keyboard.
+    const Label& label = The<Label>("Field/Face/Answer/Typed");
+    Tap(Vec2(label.GetObject()->TransformPoint(Vec3(label.GetLayout().CaretAt(2).Center(), 0))));
+    Settle();
+    EXPECT_EQ(Field().CaretPosition(), 2);
+    Type("X");
+    Settle();
+    EXPECT_EQ(Field().text(), "caXfe");
+    // Held Backspace: one press and its repeats.
+    host.events.emplace_back(platform::KeyEvent{.key = Key::Backspace});
+    for (int i = 0; i < 2; ++i)
+        host.events.emplace_back(platform::KeyEvent{.key = Key::Backspace, .repeat = true});
+    host.events.emplace_back(platform::KeyEvent{.key = Key::Backspace, .down = false});
+    Settle();
+    EXPECT_EQ(Field().text(), "fe");
+    Press(Key::Return);
+    Settle();
+    EXPECT_EQ(Submitted(), "1: fe");
+    EXPECT_EQ(Field().text(), "");
+    Settle();
+    EXPECT_EQ(Submitted(), "1: fe");
+}
+
+TEST_P(AnswerFieldTest, LettersAroundASubmitInOneFrameSplitBetweenTwoAnswers) {
+    Type("ab");
+    Press(Key::Return);
+    Type("cd");
+    Settle();
+    EXPECT_EQ(Submitted(), "1: ab");
+    EXPECT_EQ(Field().text(), "cd");
+}
+
+TEST_P(AnswerFieldTest, AChangeOfLocaleWhileOpenKeepsTheText) {
+    Type("hi");
+    Settle();
+    const ManagedKeyboard* before = &Backend();
+    Localization& localization = *Localization::Instance();
+    localization.SetLocale(localization.FindLocal("ko", ""));
+    Settle();
+    EXPECT_TRUE(Backend().IsOpened());
+    EXPECT_EQ(Backend().GetManagedKeyboardInputField(), &Field());
+    // Only the game's own keyboard is built anew, with the new locale's layout.
+    EXPECT_EQ(&Backend() == before, GetParam() != KeyboardTypes::Ui);
+    Type("!");
+    Press(Key::Return);
+    Settle();
+    EXPECT_EQ(Submitted(), "1: hi!");
+    if (GetParam() == KeyboardTypes::Ui) {
+        EXPECT_EQ(static_cast<ManagedKeyboardUi&>(Backend()).Keyboard().GetKeyboardSettings(),
+                  Assets::Load<UiKeyboards::KeyboardSettings>("keyboards/korean"));
+    }
+}
+
+TEST_P(AnswerFieldTest, LatchesOnceOpenAndDropsWhatWaitsOnAClose) {
+    int latched = 0;
+    Backend().Close();
+    Backend().WhenTotallyOpened({&Field(), [&] { ++latched; }});
+    Field().DeactivateInputField();
+    Field().ActivateInputField(true);
+    Frames();
+    Backend().WhenTotallyOpened({&Field(), [&] { ++latched; }});
+    Wait(1.2f);
+    EXPECT_EQ(latched, 1);
+    Backend().WhenTotallyOpened({&Field(), [&] { latched += 10; }});
+    EXPECT_EQ(latched, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBackEnd, AnswerFieldTest,
+                         testing::Values(KeyboardTypes::Ui, KeyboardTypes::Engine, KeyboardTypes::MobileInput),
+                         [](const auto& info) {
+                             return info.param == KeyboardTypes::Ui       ? "Ui"
+                                    : info.param == KeyboardTypes::Engine ? "Engine"
+                                                                          : "MobileInput";
+                         });
+
+} // namespace
+} // namespace topsix
