@@ -2,7 +2,13 @@
 #include "match/matches/MatchFixture.h"
 #include "match/opponents/ContestantAi.h"
 #include "match/questions/QuestionSave.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/VorlaSdk.h"
+#include "services/vendors/firebase/LocalFirebase.h"
+
 #include "match/saves/PlayerSave.h"
+#include <gmock/gmock.h>
+#include <sstream>
 
 namespace topsix::Matches {
 namespace {
@@ -160,6 +166,10 @@ TEST_F(RoundTest, ATieGoesToThePlayerAndANullScoreClaimsNothing) {
     EXPECT_EQ(stage->roundWinners, std::vector<bool>{true});
     EXPECT_TRUE(stage->rewards.empty());
     EXPECT_EQ(Player().VictoriesLastRounds().back(), 1);
+
+    bool filled = true; // a hint tapped once the round is over scores nothing
+    round.PlayerUseHint({this, [&](bool value) { filled = value; }});
+    EXPECT_FALSE(filled);
 }
 
 TEST_F(RoundTest, ASkipDrawsANewQuestionAndStartsAgainFromNothing) {
@@ -188,6 +198,35 @@ TEST_F(RoundTest, ARestoredRoundReplaysItsQuestionOnTopOfItsScores) {
     EXPECT_EQ(round.PlayerScore(), 65);
     EXPECT_EQ(round.OpponentScore(), 20);
     EXPECT_EQ(round.CreateRoundSave().QuestionId, "fruit");
+}
+
+TEST_F(RoundTest, AnswersAndTheEndAreReported) {
+    VorlaSdk::Instance()->Firebase().Initialize();
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+    LMFirebase::Instance()->InitializationComplete(true);
+    Round& round = Play();
+    Wait(1.5f);
+    round.PlayerSubmit("bananna");
+    round.PlayerSubmit("   ");
+    round.PlayerSubmit("idk");
+    round.DebugPlayerWin();
+    round.LoadRound({"fruit", 0, 1, 20, 20, false});
+    Frames();
+
+    JsonLinesLog& log = PerRun<LocalFirebase>().Events();
+    log.Flush();
+    std::vector<std::string> lines;
+    std::istringstream text(host.DataFiles().Read(log.Name()).value_or(""));
+    for (std::string line; std::getline(text, line);)
+        if (line.find(R"("event":"Answer")") != std::string::npos ||
+            line.find(R"("event":"Game_end")") != std::string::npos)
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    using testing::HasSubstr;
+    EXPECT_THAT(lines[0], HasSubstr(R"("Answer":"bananna","Question_ID":"fruit","Answer_num":1,"Correct":"Yes")"));
+    EXPECT_THAT(lines[1], HasSubstr(R"("Answer_num":2,"Correct":"No")"));
+    EXPECT_THAT(lines[2], HasSubstr(R"("Winner":"P1")"));
+    EXPECT_THAT(lines[2], HasSubstr(R"("Remaining_time":39.)"));
 }
 
 } // namespace
