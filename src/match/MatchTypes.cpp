@@ -9,6 +9,7 @@ void AddMatchTypes() {
     AddQuestionsTypes();
     AddOpponentTypes();
     AddPlacementTypes();
+    AddStageTypes();
     AddMatchesTypes();
 }
 

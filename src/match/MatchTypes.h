@@ -12,6 +12,7 @@ void AddLegacyTypes();
 void AddQuestionsTypes();
 void AddOpponentTypes();
 void AddPlacementTypes();
+void AddStageTypes();
 void AddMatchesTypes();
 
 } // namespace topsix

@@ -33,11 +33,7 @@ void BuildSet(HeadlessRun& run, int crowd) {
 }
 
 /// Whole frames at 540 x 1170, each read back so that the driver has finished it.
-void DrawStudio(benchmark::State& state) {
-    HeadlessRun run;
-    platform::OffscreenContext context;
-    Renderer renderer(state.range(1));
-    BuildSet(run, state.range(0));
+void MeasureDrawing(benchmark::State& state, HeadlessRun& run, Renderer& renderer) {
     renderer.DrawToPicture();
     for (auto _ : state) {
         run.Frames();
@@ -47,9 +43,34 @@ void DrawStudio(benchmark::State& state) {
     state.counters["triangles"] = renderer.GetCounts().triangles;
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
+
+void DrawStudio(benchmark::State& state) {
+    HeadlessRun run;
+    platform::OffscreenContext context;
+    Renderer renderer(state.range(1));
+    BuildSet(run, state.range(0));
+    MeasureDrawing(state, run, renderer);
+}
 BENCHMARK(DrawStudio)
     ->ArgNames({"crowd", "samples"})
     ->ArgsProduct({{0, 1, 2}, {1, 4}})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The default studio in the round shot, with its seated audience of 51 and 16 contestants.
+void DrawCrowdedStudioClassic(benchmark::State& state) {
+    HeadlessRun run;
+    platform::OffscreenContext context;
+    Renderer renderer(state.range());
+    run.Build("use: studio/crowded");
+    run.Frames(2);
+    MeasureDrawing(state, run, renderer);
+}
+BENCHMARK(DrawCrowdedStudioClassic)
+    ->ArgName("samples")
+    ->Arg(1)
+    ->Arg(4)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
