@@ -42,7 +42,7 @@ struct RoundIntro {
 /// Everything a match shows and moves on the set: screens, the answer bar and keyboard, buzzers, avatars, audience
 /// and punishments. The match and its rounds keep the rules and the order of things; this carries them out. Each
 /// call that takes `done` calls it once when its part is over. This class itself is the stand-in that shows nothing
-/// and calls back at once.
+/// and calls back at once; the keyboard alone it serves for real.
 class MatchStage : public Tracked {
 public:
     virtual ~MatchStage() = default;
@@ -73,8 +73,9 @@ public:
     virtual void ActivateInputField() {}
     virtual void DeactivateInputField() {}
     virtual void ResetInputField() {}
-    /// Calls back once the keyboard is fully open; a closed keyboard may forget the callback.
-    virtual void WhenKeyboardTotallyOpened(Callback<> done) { done.Invoke(); }
+    /// Calls back once the keyboard is fully open; a keyboard closed before that forgets the callback. Served by the
+    /// keyboard manager's back-end, or at once while there is none.
+    virtual void WhenKeyboardTotallyOpened(Callback<> done);
     /// After a skipped question: the new question on the screen and the answer bar back.
     virtual void ChangeQuestion(Round&, Callback<> done) { done.Invoke(); }
     virtual void ShowScore(Side, int) {}
