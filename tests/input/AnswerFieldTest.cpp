@@ -125,6 +125,27 @@ TEST_P(AnswerFieldTest, LatchesOnceOpenAndDropsWhatWaitsOnAClose) {
     EXPECT_EQ(latched, 11);
 }
 
+TEST_P(AnswerFieldTest, CleansWhatItIsGivenAndCutsNoPairInTwo) {
+    struct Case {
+        const char* given;
+        int limit;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a\tb\nc", 0, "abc"},
+        {"a\tb\nc", 2, "ab"},
+        {"a\U0001F600b", 2, "a"},
+        {"a\U0001F600b", 3, "a\U0001F600"},
+    };
+    for (const Case& each : cases) {
+        Field().SetCharacterLimit(each.limit);
+        Field().SetText(each.given);
+        Settle();
+        EXPECT_EQ(Field().text(), each.kept) << each.given << " within " << each.limit;
+        EXPECT_EQ(Backend().Text(), each.kept) << each.given << " within " << each.limit;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBackEnd, AnswerFieldTest,
                          testing::Values(KeyboardTypes::Ui, KeyboardTypes::Engine, KeyboardTypes::MobileInput),
                          [](const auto& info) {

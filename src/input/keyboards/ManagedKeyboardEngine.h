@@ -31,8 +31,8 @@ public:
     void Close() override;
     void Destroy() override;
 
-    /// The keyboard held now, for its stand-in panel; null while closed.
-    const platform::SystemKeyboard* Held() const { return touchScreenKeyboard.get(); }
+    /// The keyboard held now; null while closed.
+    platform::SystemKeyboard* Held() const { return touchScreenKeyboard.get(); }
 
 private:
     void Step();

@@ -35,7 +35,8 @@ void ContainerKeyboardArea::Arrange(Axis) {
         area = Device::Instance()->ScreenSize().y - keyboard - (inSafeArea ? inSafeArea->SafeAreaTop() : 0);
     const float y = inverted ? 1.0f : 0.0f;
     const float scale = GetObject()->WorldScale().x;
-    GetRect()->Set(Vec2(0, y), Vec2(1, y), Vec2(0.5f, y), Vec2(0, y),
+    // Against the screen's edge itself: no offset from the anchor.
+    GetRect()->Set(Vec2(0, y), Vec2(1, y), Vec2(0.5f, y), Vec2(0),
                    Vec2(0, static_cast<float>(RoundToInt(scale > 0 ? area / scale : area))));
     GetObject()->SetLocalRotation(noRotation);
     GetObject()->SetLocalScale(Vec3(1));
