@@ -51,8 +51,8 @@ TEST(HttpTest, AnyStatusCompletesWhileTheLimitsAndSilenceFail) {
 
 TEST(HttpTest, PlainHttpBeyondThisMachineAndOtherSchemesAreRefusedUnsent) {
     HttpClient client;
-    for (const std::string address :
-         {"http://example.com/json/", "ftp://127.0.0.1/", "file:///etc/passwd", "nothing"}) {
+    for (const std::string address : {"http://example.com/json/", "http://127.0.0.1.example.com/", "ftp://127.0.0.1/",
+                                      "file:///etc/passwd", "nothing"}) {
         const HttpRequest request = client.Get(address);
         ASSERT_TRUE(request.IsDone()) << address;
         EXPECT_FALSE(request.Result().completed);
