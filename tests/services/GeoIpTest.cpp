@@ -181,5 +181,29 @@ TEST_F(GeoIpTest, QuittingDoesNotWaitForASilentServer) {
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
 }
 
+TEST_F(GeoIpTest, AWaitIsAnsweredOnceByTheOperationOrByItsTime) {
+    GeoIp& geo = Start("en", false);
+    const struct {
+        float completeAfter;
+        bool answer;
+    } cases[] = {{0, true}, {0.5f, true}, {1.5f, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.completeAfter);
+        std::vector<bool> answers;
+        Callback<> complete;
+        geo.WaitCallbackMaxTime(1,
+                                [&](Callback<> done) {
+                                    complete = std::move(done);
+                                    if (each.completeAfter == 0)
+                                        complete.Invoke();
+                                },
+                                {this, [&](bool value) { answers.push_back(value); }});
+        Wait(each.completeAfter);
+        complete.Invoke();
+        Wait(2);
+        EXPECT_EQ(answers, std::vector<bool>{each.answer});
+    }
+}
+
 } // namespace
 } // namespace topsix

@@ -174,7 +174,7 @@ void VorlaAdvertisement::OnFrame() {
 void VorlaAdvertisement::CheckIdleInterstitial() {
     const long long now = AdsTime();
     if (!idleInterstitialEnabled || idleInterstitialLocked || !isInterstitialReady ||
-        now - idleInterstitialLastInteraction < static_cast<long long>(Pacing().idleInterstitialEvery) ||
+        static_cast<double>(now - idleInterstitialLastInteraction) < Pacing().idleInterstitialEvery ||
         now - lastAdsAt < Pacing().showInterstitialEvery)
         return;
     ShowInterstitial(true, idleInterstitialPlacement, {});

@@ -2,6 +2,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/elements/ElementString.h"
 #include "platform/Log.h"
@@ -154,6 +155,16 @@ void GeoIp::Fail(const std::string& reason, int requestCount) {
     });
     // The next try is set first, so that a listener that throws cannot stop it.
     Guarded([] { WhenRequestFail().Invoke(); });
+}
+
+void GeoIp::WaitCallbackMaxTime(float maxWaitTime, const std::function<void(Callback<>)>& operation,
+                                Callback<bool> callback) {
+    const auto answer = std::make_shared<Callback<bool>>(std::move(callback));
+    const Tween timer = Tween::DelayedCall(this, maxWaitTime, [answer] { answer->InvokeOnce(false); });
+    operation(Callback<>(this, [answer, timer] {
+        timer.Kill();
+        answer->InvokeOnce(true);
+    }));
 }
 
 void GeoIp::OnDestroy() {

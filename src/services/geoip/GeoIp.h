@@ -7,6 +7,8 @@
 
 #include "engine/core/Routine.h"
 
+#include <functional>
+
 namespace topsix {
 
 class ElementString;
@@ -34,6 +36,10 @@ public:
     /// `requestCount` counts the failures before this one.
     void RequestGeoIp(int requestCount = 0);
     void GeoIpDebug() { RequestGeoIp(); }
+    /// Starts `operation` with a completion callback, and answers `callback` once: `true` when the operation completes
+    /// within `maxWaitTime` real seconds, `false` when they are over first. The game itself does not wait this way.
+    void WaitCallbackMaxTime(float maxWaitTime, const std::function<void(Callback<>)>& operation,
+                             Callback<bool> callback);
 
     const std::string& Country() const { return country; }
     const std::string& CountryCode() const { return countryCode; }
