@@ -4,6 +4,7 @@ namespace topsix {
 
 void AddMetaTypes() {
     AddCollectionTypes();
+    AddMetaScreenTypes();
 }
 
 } // namespace topsix

@@ -7,5 +7,6 @@ void AddMetaTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddCollectionTypes();
+void AddMetaScreenTypes();
 
 } // namespace topsix

@@ -1,0 +1,26 @@
+#include "meta/MetaTypes.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/particles/ParticleSystem.h"
+#include "meta/collections/skins/Skin.h"
+#include "meta/screens/HomePreview.h"
+#include "meta/screens/currency/MenuCurrency.h"
+#include "meta/screens/home/MenuHome.h"
+#include "meta/screens/popups/BackgroundBlackDefault.h"
+#include "meta/screens/popups/BackgroundPopup.h"
+#include "meta/screens/popups/MenuNoInternet.h"
+#include "meta/screens/popups/MenuRatingPopup.h"
+#include "meta/screens/popups/RestartPopup.h"
+#include "meta/screens/popups/ResumePopup.h"
+#include "meta/screens/rewards/GaugeMultiplicator.h"
+#include "meta/screens/rewards/MenuClaimReward.h"
+#include "meta/screens/splash/SplashScreen.h"
+
+namespace topsix {
+
+void AddMetaScreenTypes() {
+    AddTypes<HomePreview, MenuCurrency, MenuHome, MenuClaimReward, GaugeCase, GaugeMultiplicator, SplashScreen>();
+    AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
+}
+
+} // namespace topsix

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/ui/screens/Ui.h"
+#include "framework/ui/widgets/NotifCircle.h"
+#include "framework/ui/widgets/PieceRewardUi.h"
+
+#include <vector>
+
+namespace topsix {
+
+class Skin;
+
+/// The screen between games, over the current tournament's stage. `Default` is the title screen with its header and
+/// bottom buttons; `Tournament` keeps only the banner and the gifts while a bracket is under way. Every button that
+/// grants or pays does so once, however fast it is tapped.
+class MenuHome : public Ui<MenuHome> {
+public:
+    enum class MenuHomeModes { Default, Tournament };
+    REFLECT_NESTED_ENUM(MenuHomeModes, Default, Tournament)
+
+    /// 0 applies the end at once.
+    void SetModeDefault(float duration) { SetMode(MenuHomeModes::Default, duration); }
+    void SetModeTournament(float duration) { SetMode(MenuHomeModes::Tournament, duration); }
+    MenuHomeModes Mode() const { return menuHomeMode; }
+    void SetRewardedButtonsDisplay(bool shown) { flyingButtons->GetObject()->SetActive(shown); }
+    /// Paid on the next show that completes.
+    void SetNotifReward() { notifReward = true; }
+    void UpdateRewardedGift();
+    void UpdateShopNotifCircle();
+    const Ref<Skin>& RewardedGiftSkin() const { return rewardedGiftSkin; }
+
+    void ButtonPlay();
+    void ButtonJoin();
+    void ButtonShop();
+    void ButtonSettings();
+    void ButtonDailyChallenge();
+    void ButtonDailyBonus();
+    void ButtonRewardedSkin();
+    void ButtonRewardedPuzzle();
+    /// What the name field hands over when the player is done typing.
+    void OnInputFieldSubmit(const std::string& text);
+
+    void Check(const Checker& check) const;
+
+protected:
+    void OnShowStart() override;
+    void OnShowEnd() override;
+    void OnHideEnd() override;
+
+private:
+    void SetMode(MenuHomeModes mode, float duration);
+    void ShowPlayerName();
+    static void SetGroup(const Handle<CanvasGroup>& group, float alpha, bool live);
+
+    MenuHomeModes menuHomeMode = MenuHomeModes::Default;
+    Handle<SceneObject> logo, playButton, joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton;
+    Handle<SceneObject> tournamentBanner;
+    Handle<NotifCircle> shopNotifCircle;
+    Handle<Image> rewardedSkinImage, rewardedSkinShadowImage;
+    Handle<PieceRewardUi> rewardedPuzzlePiece;
+    /// Shows the saved name as it is, however long; the typing itself is the name field's.
+    Handle<Label> playerNameText;
+    Handle<CanvasGroup> headerCanvasGroup, bottomHiddenTournamentCanvasGroup;
+    Handle<RectTransform> tournamentBannerRect, bottomButtons, flyingButtons;
+    float tournamentBannerDefaultPosY = 0, tournamentBannerTournamentPosY = 0;
+    float bottomButtonsDefaultPosY = 0, bottomButtonsTournamentPosY = 0;
+    float flyingButtonsDefaultPosY = 0, flyingButtonsTournamentPosY = 0;
+    Handle<SceneObject> dailyChallengeButton;
+    Handle<NotifCircle> dailyChallengeNotifCircle;
+    /// Authored candidates; each is looked up by guid in the active skin library.
+    std::vector<Ref<Skin>> rewardedGiftSkins;
+
+    Ref<Skin> rewardedGiftSkin;
+    bool notifReward = false;
+    /// While a grant or a video is under way, so that a second tap does nothing.
+    bool busy = false;
+    Tween sequenceSetMode, dailyChallengeButtonTween;
+
+    REFLECT(MenuHome, Ui,
+            FIELDS(logo, playButton, joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton,
+                   tournamentBanner, shopNotifCircle, rewardedSkinImage, rewardedSkinShadowImage, rewardedPuzzlePiece,
+                   playerNameText, headerCanvasGroup, bottomHiddenTournamentCanvasGroup, tournamentBannerRect,
+                   bottomButtons, flyingButtons, tournamentBannerDefaultPosY, tournamentBannerTournamentPosY,
+                   bottomButtonsDefaultPosY, bottomButtonsTournamentPosY, flyingButtonsDefaultPosY,
+                   flyingButtonsTournamentPosY, dailyChallengeButton, dailyChallengeNotifCircle, rewardedGiftSkins),
+            METHODS(ButtonPlay, ButtonJoin, ButtonShop, ButtonSettings, ButtonDailyChallenge, ButtonDailyBonus,
+                    ButtonRewardedSkin, ButtonRewardedPuzzle))
+};
+
+} // namespace topsix
