@@ -7,6 +7,7 @@
 #include "match/matches/MatchManager.h"
 #include "match/matches/MatchStage.h"
 #include "match/matches/Round.h"
+#include "match/matches/StudioStage.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
 #include "services/analytics/VorlaAnalytics.h"
@@ -34,7 +35,7 @@ void Match::Check(const Checker& check) const {
     check.NotEmpty(rounds);
 }
 
-Match::Match() : stage(std::make_shared<MatchStage>()), tournament(std::make_shared<MatchTournament>()) {}
+Match::Match() : stage(std::make_shared<StudioStage>()), tournament(std::make_shared<MatchTournament>()) {}
 
 Match::~Match() {
     for (const auto& each : liveRounds)
@@ -42,7 +43,7 @@ Match::~Match() {
 }
 
 void Match::SetStage(std::shared_ptr<MatchStage> value) {
-    stage = value ? std::move(value) : std::make_shared<MatchStage>();
+    stage = value ? std::move(value) : std::make_shared<StudioStage>();
 }
 
 void Match::SetTournament(std::shared_ptr<MatchTournament> value) {

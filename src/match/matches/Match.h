@@ -45,7 +45,7 @@ public:
     void SetPlayerContestantData(std::shared_ptr<ContestantData> data) { playerContestantData = std::move(data); }
     void SetOpponentContestantData(std::shared_ptr<ContestantData> data) { opponentContestantData = std::move(data); }
     void SetMatchIndex(int value) { matchIndex = value; }
-    /// Both stay with the match; by default a stage that shows nothing and a tournament that takes the result.
+    /// Both stay with the match; by default the worn studio set and a tournament that takes the result.
     void SetStage(std::shared_ptr<MatchStage> value);
     void SetTournament(std::shared_ptr<MatchTournament> value);
 

@@ -5,7 +5,9 @@
 namespace topsix::Matches {
 
 void MatchStage::WhenKeyboardTotallyOpened(Callback<> done) {
-    if (topsix::ManagedKeyboard* keyboard = KeyboardManager::Instance()->ManagedKeyboard())
+    // The manager lives in the game's scene, not in every run.
+    const Handle<KeyboardManager> manager = KeyboardManager::Instance();
+    if (topsix::ManagedKeyboard* keyboard = manager ? manager->ManagedKeyboard() : nullptr)
         keyboard->WhenTotallyOpened(done);
     else
         done.Invoke();
