@@ -2,9 +2,12 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/text/Label.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/ui/safe_area/SafeArea.h"
 #include "input/keyboards/KeyboardManager.h"
 #include "input/keyboards/KeyboardStandIn.h"
+#include "input/keyboards/fields/InputFieldLockCanvas.h"
 #include "input/keyboards/fields/InputFieldPreview.h"
 #include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "input/keyboards/layout/ContainerKeyboardArea.h"
@@ -19,8 +22,8 @@ namespace topsix {
 
 void AddAnswerInputTypes() {
     AddUiKeyboardTypes();
-    AddTypes<KeyboardManager, KeyboardStandIn, ManagedKeyboardInputField, InputFieldPreview, ContainerKeyboardArea,
-             LayoutElementKeyboardArea>();
+    AddTypes<KeyboardManager, KeyboardStandIn, ManagedKeyboardInputField, InputFieldLockCanvas, InputFieldPreview,
+             ContainerKeyboardArea, LayoutElementKeyboardArea>();
     AddTypes<Plugins::PluginHost, Plugins::MobileInput, Plugins::MobileInputField>();
 }
 

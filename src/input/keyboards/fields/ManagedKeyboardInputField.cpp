@@ -5,10 +5,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenPoints.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/core/time/SmartTime.h"
 #include "input/keyboards/KeyboardManager.h"
 #include "input/keyboards/RightToLeft.h"
+#include "input/keyboards/fields/InputFieldLockCanvas.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -103,6 +106,52 @@ void ManagedKeyboardInputField::Activate() {
     keyboard->onSubmit.Add({this, &ManagedKeyboardInputField::OnSubmitFromKeyboard});
     m_AllowInput = true;
     ApplyFocusBehaviour();
+    Raise();
+}
+
+SceneObject* ManagedKeyboardInputField::Root() const {
+    return rootRectTransform ? rootRectTransform.Get() : GetObject();
+}
+
+void ManagedKeyboardInputField::Raise() {
+    SceneObject* root = Root();
+    rootCanvas = root->AddComponent<Canvas>();
+    rootCanvas->sortingOrder = focusSortingOrder;
+    if (!lockBackground || !inputFieldLockCanvas)
+        return;
+    SceneObject* overlay = inputFieldLockCanvas->GetObject()->Copy();
+    overlay->SetActive(true);
+    instanciateInputFieldLockCanvas = overlay->GetComponent<InputFieldLockCanvas>();
+    InputFieldLockCanvas& lock = *instanciateInputFieldLockCanvas;
+    lock.canvas->sortingOrder = focusSortingOrder - 1;
+    if (lock.background)
+        lock.background->color = onFocusBackgroundColor;
+    if (unFocusAuto && lock.button)
+        lock.button->onClick.Add({this, &ManagedKeyboardInputField::UnFocusAuto});
+    if (!moveRootRectTransformToCenter || !lock.noKeyboardRectTransform)
+        return;
+    SceneObject* buffer = SceneObject::Create(root->name + "[Buffer]", root->Parent());
+    buffer->AddComponent<RectTransform>()->CopyPlacement(*root->GetRect());
+    buffer->SetSiblingIndex(root->SiblingIndex());
+    bRootRectTransform = buffer;
+    root->SetParent(lock.noKeyboardRectTransform.Get());
+    root->GetRect()->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    root->GetRect()->SetAnchoredPosition(Vec2(0));
+}
+
+void ManagedKeyboardInputField::Lower() {
+    SceneObject* root = Root();
+    if (SceneObject* buffer = bRootRectTransform.Get()) {
+        root->SetParent(buffer->Parent());
+        root->SetSiblingIndex(buffer->SiblingIndex());
+        root->GetRect()->CopyPlacement(*buffer->GetRect());
+        buffer->Destroy();
+        bRootRectTransform = nullptr;
+    }
+    if (rootCanvas)
+        rootCanvas->DestroyComponent();
+    if (instanciateInputFieldLockCanvas)
+        instanciateInputFieldLockCanvas->GetObject()->Destroy();
 }
 
 void ManagedKeyboardInputField::ApplyFocusBehaviour() {
@@ -135,6 +184,7 @@ void ManagedKeyboardInputField::DeactivateInputField() {
         }
         m_CaretPosition = m_CaretSelectPosition = 0;
     }
+    Lower();
     UpdateLabel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Color.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "input/keyboards/Selection.h"
 
@@ -8,7 +9,9 @@
 
 namespace topsix {
 
+class Canvas;
 class Graphic;
+class InputFieldLockCanvas;
 class Label;
 class ManagedKeyboard;
 
@@ -35,6 +38,16 @@ public:
     /// Deactivating the field submits its text.
     bool submitOnUnFocus = false;
     OnFocusBehaviours onFocusBehaviour = OnFocusBehaviours::GoToEnd;
+    /// While active, the root (the field itself when none is given) is drawn at this order, above the rest.
+    int focusSortingOrder = 0;
+    Handle<SceneObject> rootRectTransform;
+    /// While active, the overlay lies just under the root; with `unFocusAuto`, a tap on it deactivates the field,
+    /// and with `moveRootRectTransformToCenter` the root stands in the middle of the screen above the keyboard.
+    bool lockBackground = false;
+    bool unFocusAuto = false;
+    bool moveRootRectTransformToCenter = false;
+    Handle<InputFieldLockCanvas> inputFieldLockCanvas;
+    Color onFocusBackgroundColor{0, 0, 0, 0};
 
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { SetText(std::move(value), true, true); }
@@ -71,6 +84,9 @@ private:
     bool Pull(ManagedKeyboard& keyboard);
     void UpdateLabel();
     void PlaceCaret();
+    void Raise();
+    void Lower();
+    SceneObject* Root() const;
 
     std::string m_Text;
     int m_CharacterLimit = 0;
@@ -79,11 +95,16 @@ private:
     bool m_AllowInput = false;
     bool m_ShouldActivateNextUpdate = false;
     float caretBlinkStart = 0;
+    Handle<Canvas> rootCanvas;
+    Handle<InputFieldLockCanvas> instanciateInputFieldLockCanvas;
+    /// Keeps the root's place in its layout while the root is on the overlay.
+    Handle<SceneObject> bRootRectTransform;
 
     REFLECT(ManagedKeyboardInputField, Selectable,
             FIELDS(m_TextComponent, m_Placeholder, m_Caret, m_Text, m_CharacterLimit, m_OnActivateInputEvent,
                    m_OnDeactivateInputEvent, onSubmitEdit, onValueChanged, m_CaretBlinkRate, unFocusOnSubmit,
-                   submitOnUnFocus, onFocusBehaviour),
+                   submitOnUnFocus, onFocusBehaviour, focusSortingOrder, rootRectTransform, lockBackground, unFocusAuto,
+                   moveRootRectTransformToCenter, inputFieldLockCanvas, onFocusBackgroundColor),
             METHODS(ActivateInputField, DeactivateInputField, UnFocusAuto))
 };
 
