@@ -9,6 +9,8 @@ void AddMatchTypes() {
     AddQuestionsTypes();
     AddOpponentTypes();
     AddPlacementTypes();
+    AddContestantsTypes();
+    AddPunishmentsTypes();
     AddStageTypes();
     AddMatchesTypes();
 }

@@ -12,6 +12,8 @@ void AddLegacyTypes();
 void AddQuestionsTypes();
 void AddOpponentTypes();
 void AddPlacementTypes();
+void AddContestantsTypes();
+void AddPunishmentsTypes();
 void AddStageTypes();
 void AddMatchesTypes();
 

@@ -7,6 +7,7 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/opponents/ContestantAi.h"
+#include "match/punishments/PunishmentLibrary.h"
 
 namespace topsix {
 

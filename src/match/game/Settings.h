@@ -13,6 +13,9 @@ class ElementString;
 namespace Contestants {
 class ContestantAi;
 }
+namespace Punishments {
+class PunishmentLibrary;
+}
 
 /// The game's tuning: `Settings::Instance()->roundDuration`. The game only reads it, but for `SetDebug`.
 class Settings : public SingletonAsset<Settings> {
@@ -28,6 +31,8 @@ public:
     /// Whether the locale is written from right to left.
     Ref<ElementBool> arabicYes;
     Ref<ElementNumericFormat> elementNumericFormat;
+    /// The punishments of a beaten opponent.
+    Ref<Punishments::PunishmentLibrary> punishmentLibrary;
 
     ContestantColor playerContestantColor;
     std::vector<ContestantColor> opponentContestantColors;
@@ -82,13 +87,13 @@ public:
     void Check(const Checker& check) const;
 
     REFLECT(Settings, SingletonAsset,
-            FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, playerContestantColor,
-                   opponentContestantColors, animProba, maxTournamentNum, contestantAis, defaultChestPrizes,
-                   bestChestPrize, skinPrice, goodAnswerMinLevenshtein, tournamentPrizeExtraMoney, dailyChallengePrize,
-                   notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart, specialSkinOfferStartAt,
-                   specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery, inGameSaveDuration,
-                   easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus, editorSkipLoading,
-                   debugEditor, debug, englishAbTest))
+            FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, punishmentLibrary,
+                   playerContestantColor, opponentContestantColors, animProba, maxTournamentNum, contestantAis,
+                   defaultChestPrizes, bestChestPrize, skinPrice, goodAnswerMinLevenshtein, tournamentPrizeExtraMoney,
+                   dailyChallengePrize, notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart,
+                   specialSkinOfferStartAt, specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery,
+                   inGameSaveDuration, easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus,
+                   editorSkipLoading, debugEditor, debug, englishAbTest))
 };
 
 } // namespace topsix
