@@ -53,6 +53,11 @@ void Round::Stop() {
         stateMachine->Destroy();
 }
 
+QuestionData& Round::Bank() {
+    bank = QuestionsLoader::Instance()->GetQuestionData();
+    return *bank;
+}
+
 void Round::StartRound() {
     BeginQuestion(question == nullptr);
     stateMachine->SetState(States::Intro);
@@ -61,7 +66,7 @@ void Round::StartRound() {
 void Round::BeginQuestion(bool drawQuestion) {
     QuestionSave& record = Record();
     if (drawQuestion)
-        question = &QuestionsLoader::Instance()->GetQuestionData()->GetQuestion(record);
+        question = &Bank().GetQuestion(record);
     question->Initialize();
     ++questionNumber;
 
@@ -247,7 +252,7 @@ RoundSave Round::CreateRoundSave() const {
 
 void Round::LoadRound(const RoundSave& save) {
     if (!save.QuestionId.empty())
-        question = &QuestionsLoader::Instance()->GetQuestionData()->GetQuestionById(save.QuestionId);
+        question = &Bank().GetQuestionById(save.QuestionId);
     roundIndex = save.RoundIndex;
     multiplicator = save.Multiplicator;
     playerScore = save.PlayerScore;

@@ -10,6 +10,7 @@
 
 namespace topsix {
 struct Answer;
+class QuestionData;
 struct Questions;
 namespace Contestants {
 class ContestantAi;
@@ -99,6 +100,8 @@ private:
     void AskKeyboard();
     /// A random question for a debug fill of a round that has none yet.
     void EnsureQuestion();
+    /// The current bank, which the round then keeps.
+    QuestionData& Bank();
     void OnKeyboardTotallyOpened(unsigned forQuestion);
 
     std::optional<StateMachineLite<States>> stateMachine;
@@ -106,6 +109,8 @@ private:
     int roundIndex = -1;
     int multiplicator = 1;
     Questions* question = nullptr;
+    /// Keeps the question's bank while the round plays it, should the locale change meanwhile.
+    Ref<QuestionData> bank;
     Ref<Contestants::ContestantAi> contestantAi;
     float progressionTimeStart = 0;
     bool keyboardTotallyOpened = false;

@@ -7,7 +7,6 @@
 #include "match/matches/Match.h"
 #include "match/matches/Round.h"
 #include "match/questions/QuestionData.h"
-#include "match/questions/QuestionsLoader.h"
 #include "match/saves/PlayerSave.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/publisher_sdk/LMAnalytics.h"
@@ -186,7 +185,7 @@ const Answer* FirstFree(const Questions& question) {
 void Round::EnsureQuestion() {
     if (question)
         return;
-    question = &QuestionsLoader::Instance()->GetQuestionData()->GetRandomQuestion();
+    question = &Bank().GetRandomQuestion();
     question->Initialize();
 }
 
