@@ -1,36 +1,37 @@
 #include "meta/collections/sceneries/SceneryManager.h"
 
-#include "engine/assets/Describe.h"
 #include "framework/core/levels/VorlaLevel.h"
+#include "match/stage/Scenery.h"
 #include "meta/collections/puzzles/PuzzleElement.h"
 #include "meta/collections/sceneries/SceneryData.h"
-#include "support/FrameworkTest.h"
+#include "services/ServiceTest.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/VorlaSdk.h"
+#include "services/vendors/firebase/LocalFirebase.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
 
-namespace topsix::SceneryCases {
-
-/// The level component of the sets in these tests.
-struct SceneryLevel : SceneLevel<SceneryLevel> {
-    REFLECT(SceneryLevel, Level)
-};
-
+namespace topsix {
 namespace {
 
-/// A library of three sceneries, each on a scene of its own.
-class SceneryTest : public FrameworkTest {
+/// A library of three sceneries, each on a scene of its own: a set with an empty crowd.
+class SceneryTest : public ServiceTest {
 protected:
-    SceneryTest() {
-        AddTypes<SceneryLevel>();
-        Provide();
-    }
+    SceneryTest() { Provide(); }
 
     static void Provide(std::string_view secondState = "None") {
         for (const char* name : {"home", "beach", "moon", "snow"}) {
-            Assets::Provide(std::string("scenes/") + name,
-                            R"(objects: [{name: Set, components: [SceneryCases.SceneryLevel]}])");
+            Assets::Provide(std::string("scenes/") + name, R"(objects:
+- name: Set
+  components: [Scenery: {audienceManager: Crowd}]
+  children:
+  - name: Crowd
+    components:
+    - PointGeneratorRectangleArea: {countTarget: 0}
+    - Audiences.AudienceManager: {pointGeneratorRectangleArea: ., audienceCharacters: [{name: Fan, components: [Audiences.AudienceCharacter]}]}
+)");
             Assets::Provide(std::string("t/") + name + "_puzzle",
                             fmt::format("{{guid: {}-puzzle, numberOfPiece: 2}}", name));
         }
@@ -59,7 +60,7 @@ protected:
     /// The name of the scene of the set that is loaded, once it has come.
     std::string Loaded() {
         Wait(0.2f);
-        const Handle<Level>& level = SceneryManager::Instance()->Scenery();
+        const Handle<Scenery>& level = SceneryManager::Instance()->Scenery();
         return level ? static_cast<SceneryData*>(level->GetLevelData())->sceneName : "none";
     }
     void SetDate(int month, int day) {
@@ -97,6 +98,30 @@ TEST_F(SceneryTest, TheFirstSceneryOwnedAndWornIsLoaded) {
     Manager().LoadScenery();
     EXPECT_EQ(Loaded(), "beach") << "saved by the unlock";
     EXPECT_FALSE(Get("home").IsEquipped());
+}
+
+TEST_F(SceneryTest, ANewSetTakesOverTheLookOfTheOneBeforeAndTheUnlockIsReported) {
+    VorlaSdk::Instance()->Firebase().Initialize();
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+    LMFirebase::Instance()->InitializationComplete(true);
+    SceneryManager& manager = Manager();
+    manager.EquippeScenery(Get("moon"));
+    EXPECT_EQ(Loaded(), "moon");
+    EXPECT_EQ(manager.Scenery()->SceneryState(), Scenery::SceneryStates::Awake) << "no set before: as it comes";
+
+    manager.Scenery()->SetSceneryState(Scenery::SceneryStates::Home);
+    manager.Scenery()->SetDisplayedSceneryProps(Scenery::SceneryProps::None);
+    bool called = false;
+    manager.UnlockScenery(Get("beach"), {this, [&] { called = true; }});
+    EXPECT_EQ(Loaded(), "beach");
+    EXPECT_TRUE(called);
+    EXPECT_EQ(manager.Scenery()->SceneryState(), Scenery::SceneryStates::Home);
+    EXPECT_EQ(manager.Scenery()->DisplayedSceneryProps(), Scenery::SceneryProps::None);
+
+    const std::vector<std::string> events = Lines(PerRun<LocalFirebase>().Events());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_THAT(events[0], testing::HasSubstr(R"("event":"Unlock_Scenery")"));
+    EXPECT_THAT(events[0], testing::HasSubstr(R"("Scenery":1,"Cohort":"UnlockRewarded"})"));
 }
 
 TEST_F(SceneryTest, ASeasonalLookHoldsFromItsFirstDayToItsLast) {
@@ -153,4 +178,4 @@ TEST_F(SceneryTest, TheShippedSceneriesEachHaveTheirPuzzle) {
 }
 
 } // namespace
-} // namespace topsix::SceneryCases
+} // namespace topsix

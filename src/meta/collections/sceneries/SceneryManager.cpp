@@ -1,7 +1,12 @@
 #include "meta/collections/sceneries/SceneryManager.h"
 
 #include "framework/core/levels/VorlaLevel.h"
+#include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryData.h"
+#include "services/analytics/VorlaEvent.h"
+#include "services/remote_config/VorlaRemoteConfig.h"
+
+#include <optional>
 
 namespace topsix {
 
@@ -15,7 +20,7 @@ void SceneryManager::LoadScenery(const Callback<>& callback) {
 
 void SceneryManager::LoadScenery(const SceneryData& sceneryData, const Callback<>& callback) {
     sceneryData.LoadLevel(vorlaLevelKey, {this, [this, callback](Level* level) {
-                                              scenery = level;
+                                              scenery = dynamic_cast<topsix::Scenery*>(level);
                                               callback.Invoke();
                                           }});
 }
@@ -28,14 +33,33 @@ void SceneryManager::UnloadScenery(const Callback<>& callback) {
 }
 
 void SceneryManager::EquippeScenery(SceneryLibraryElement& element, const Callback<>& callback) {
+    struct Look {
+        topsix::Scenery::SceneryProps props;
+        topsix::Scenery::SceneryStates state;
+    };
+    std::optional<Look> look;
+    if (scenery)
+        look = Look{scenery->DisplayedSceneryProps(), scenery->SceneryState()};
     sceneryLibrary->SetSceneryEquipped(element);
-    LoadScenery(callback);
+    LoadScenery({this, [this, look, callback] {
+                     if (look && scenery) {
+                         scenery->SetDisplayedSceneryProps(look->props);
+                         scenery->SetSceneryState(look->state);
+                     }
+                     callback.Invoke();
+                 }});
 }
 
 void SceneryManager::UnlockScenery(SceneryLibraryElement& element, const Callback<>& callback) {
     element.SetOwned(true);
     EquippeScenery(element, callback);
     sceneryLibrary->Save();
+    const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
+    const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
+    VorlaEvent("Unlock_Scenery")
+        .AddParameter("Scenery", element.OldId())
+        .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
+        .Send();
 }
 
 void SceneryManager::UpgradeFromOldSave(const std::vector<bool>& ownedScenery, int equippedScenery) {

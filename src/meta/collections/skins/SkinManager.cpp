@@ -1,11 +1,20 @@
 #include "meta/collections/skins/SkinManager.h"
 
 #include "framework/core/extensions/Lists.h"
+#include "services/analytics/AdjustEventHelper.h"
+#include "services/remote_config/VorlaRemoteConfig.h"
 
 #include <algorithm>
 #include <array>
 
 namespace topsix {
+namespace {
+
+int RemoteSkinReworked() {
+    return VorlaRemoteConfig::Instance()->RemoteConfigs().SkinReworked().Value();
+}
+
+} // namespace
 
 Ref<SkinLibrary> SkinManager::PickedLibrary(int skinReworked) const {
     if (skinLibraries.empty())
@@ -13,6 +22,10 @@ Ref<SkinLibrary> SkinManager::PickedLibrary(int skinReworked) const {
     const int count = static_cast<int>(skinLibraries.size());
     // A negative setting counts back from the end, rather than past the start.
     return skinLibraries[static_cast<std::size_t>((skinReworked % count + count) % count)];
+}
+
+void SkinManager::Initialize() {
+    Initialize(RemoteSkinReworked());
 }
 
 void SkinManager::Initialize(int skinReworked) {
@@ -24,6 +37,10 @@ void SkinManager::Initialize(int skinReworked) {
     skinLibrary->Save();
 }
 
+void SkinManager::ReInitializeSkinLibrary() {
+    ReInitializeSkinLibrary(RemoteSkinReworked());
+}
+
 void SkinManager::ReInitializeSkinLibrary(int skinReworked) {
     const Ref<SkinLibrary> picked = PickedLibrary(skinReworked);
     if (picked == skinLibrary)
@@ -33,6 +50,9 @@ void SkinManager::ReInitializeSkinLibrary(int skinReworked) {
 }
 
 void SkinManager::SetOwned(const Ref<Skin>& skin) {
+    // Before it starts, the helper has no player to report.
+    if (const Handle<AdjustEventHelper> helper = AdjustEventHelper::Existing())
+        helper->EventUnlockCharacter();
     skin->SetOwnedInternal();
 }
 

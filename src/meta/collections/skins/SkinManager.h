@@ -12,10 +12,13 @@ public:
     /// Null until `Initialize`.
     const Ref<SkinLibrary>& GetSkinLibrary() const { return skinLibrary; }
 
-    /// Plays with one of the libraries, picked by `skinReworked` (the remote setting; any number, negative too),
-    /// and loads its saved states. The player owns every `Vip` skin from then on.
-    void Initialize(int skinReworked = 0);
+    /// Plays with the library that the remote setting `skinReworked` picks, and loads its saved states. The player
+    /// owns every `Vip` skin from then on.
+    void Initialize();
+    /// The same with the setting given: any number, negative too, picks a library.
+    void Initialize(int skinReworked);
     /// Switches to the library that `skinReworked` picks now, when that is another one.
+    void ReInitializeSkinLibrary();
     void ReInitializeSkinLibrary(int skinReworked);
 
     void AddOnEquippedSkinChanged(const Callback<const Ref<Skin>&>& callback) { onEquippedSkinChanged.Add(callback); }
@@ -23,6 +26,7 @@ public:
         onEquippedSkinChanged.Remove(callback);
     }
 
+    /// Also reports the attribution milestone of a character unlocked, which goes out once.
     void SetOwned(const Ref<Skin>& skin);
     /// Makes it the one worn; ownership is left as it is.
     void SetEquipped(const Ref<Skin>& skin);
