@@ -146,6 +146,20 @@ TEST_P(AnswerFieldTest, CleansWhatItIsGivenAndCutsNoPairInTwo) {
     }
 }
 
+TEST_P(AnswerFieldTest, ThirtyLettersASecondEachShowByTheNextFrameInOrder) {
+    // Through the native view a letter makes a round trip and shows in the next frame; otherwise in its own.
+    const int frames = GetParam() == KeyboardTypes::MobileInput ? 2 : 1;
+    std::string typed;
+    // Two frames a letter at 60 frames a second.
+    for (char letter = 'a'; letter < 'a' + 30; ++letter) {
+        Type(std::string(1, letter));
+        typed += letter;
+        Frames(frames);
+        EXPECT_EQ(The<Label>("Field/Face/Answer/Typed").Text(), typed);
+        Frames(2 - frames);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBackEnd, AnswerFieldTest,
                          testing::Values(KeyboardTypes::Ui, KeyboardTypes::Engine, KeyboardTypes::MobileInput),
                          [](const auto& info) {

@@ -154,6 +154,9 @@ void MobileInputField::Send(const std::string& text) {
             onTextChangeValue = changed;
             onTextChangeSelectionStart = message.at("selectionStart").get<int>();
             onTextChangeSelectionEnd = message.at("selectionEnd").get<int>();
+            // Taken at once, not after the frame: the field, whose own after-frame step may come first, shows the
+            // letter in this frame.
+            ApplyTextChange();
         }
     } else if (kind == "TEXT_END_EDIT") {
         textValue = message.at("text").get<std::string>();
