@@ -1,6 +1,7 @@
 #include "match/matches/Round.h"
 
 #include "engine/core/Time.h"
+#include "framework/ui/haptics/VibrationManager.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/matches/Match.h"
@@ -234,8 +235,10 @@ void Round::Outro_Start() {
     sequence = TaskSequence(this);
     sequence.AddWaitCondition([this] { return Stage().AnswerBoxesQueueCompleted(); })
         .AddTaskCondition([this](TaskCondition& step) { Stage().HideAnswerBar(step.Condition()); })
-        .AddTaskCondition(
-            [this, playerWon](TaskCondition& step) { Stage().ShowRoundResult(*this, playerWon, step.Condition()); })
+        .AddTaskCondition([this, playerWon](TaskCondition& step) {
+            playerWon ? VibrationManager::Instance()->HapticSuccess() : VibrationManager::Instance()->HapticFailure();
+            Stage().ShowRoundResult(*this, playerWon, step.Condition());
+        })
         .AddTaskCondition([this, reward](TaskCondition& step) {
             Stage().HideRoundScreens(step.Condition());
             if (reward > 0)
