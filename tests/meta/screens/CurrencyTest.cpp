@@ -8,7 +8,12 @@ namespace {
 
 class CurrencyTest : public MetaScreenTest {
 protected:
-    CurrencyTest() { Screens("  - use: screens/MenuCurrency"); }
+    // With the widths of a plain band, which the shipped one widens for its icon.
+    CurrencyTest() {
+        Screens("  - use: screens/MenuCurrency\n"
+                "    components: [MenuCurrency: {moneyLayoutElementSizeByCaracter: 40, "
+                "moneyLayoutElementExtraCaracter: 1}]");
+    }
 
     static MenuCurrency& Band() { return *MenuCurrency::Instance(); }
     SceneObject& Part(std::string_view name) { return *Band().GetObject()->Search(name); }
@@ -27,6 +32,15 @@ TEST_F(CurrencyTest, TheCoinPartIsAsWideAsItsFormattedNumber) {
         Frames();
         EXPECT_EQ(Part("Band/Coins").GetComponent<LayoutElement>()->PreferredSize().x, -1);
     }
+}
+
+TEST_F(CurrencyTest, ABandShownAgainFromItsHideCallbackKeepsItsWidth) {
+    Band().Show();
+    Frames();
+    Band().Hide({this, [] { Band().Show(); }});
+    Frames();
+    EXPECT_TRUE(Band().IsDisplayed());
+    EXPECT_EQ(Part("Band/Coins").GetComponent<LayoutElement>()->PreferredSize().x, 160);
 }
 
 TEST_F(CurrencyTest, AModeAppliesAlsoToABandAlreadyShown) {

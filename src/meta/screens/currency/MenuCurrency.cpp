@@ -104,7 +104,9 @@ void MenuCurrency::OnShowStart() {
 
 void MenuCurrency::OnHideEnd() {
     Ui::OnHideEnd();
-    moneyLayoutElement->SetPreferredWidth(-1);
+    // The callback of the hide runs before this hook, and may have shown the band again.
+    if (!IsDisplayed())
+        moneyLayoutElement->SetPreferredWidth(-1);
 }
 
 void MenuCurrency::OnFirstFrame() {
