@@ -14,8 +14,11 @@ namespace topsix {
 /// Besides its fields, a bank may write a question in a few lines (see docs/authoring.md):
 ///
 ///     - 0000: Name something you take to the beach
-///       board: ["30 Towel: beach towel, towels", "24 Sunscreen: sun cream, suncream"]
-///       more: ["Cool box: cooler, ice box"]
+///       board:
+///       - 30 Towel: beach towel, towels
+///       - 24 Sunscreen: sun cream, suncream
+///       more:
+///       - Cool box: cooler, ice box
 struct Questions {
     static constexpr int slotCount = 6;
 
