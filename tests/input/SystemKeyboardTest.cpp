@@ -1,10 +1,12 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "engine/ui/layout/LayoutSource.h"
 #include "framework/localization/Localization.h"
 #include "input/keyboards/KeyboardManager.h"
 #include "input/keyboards/ManagedKeyboardEngine.h"
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "input/keyboards/layout/ContainerKeyboardArea.h"
 #include "input/keyboards/layout/LayoutElementKeyboardArea.h"
 #include "support/FrameworkTest.h"
@@ -52,6 +54,21 @@ TEST_F(SystemKeyboardTest, TheHelpersTakeTheKeyboardsHeightOrWhatLiesAboveIt) {
     EXPECT_EQ(above.WorldRect().Max().y, 2000);
     EXPECT_EQ(screen->Search("Element")->GetComponent<LayoutElementKeyboardArea>()->Measure(verticalAxis).preferred,
               720);
+}
+
+TEST_F(SystemKeyboardTest, AnInputMethodsUnfinishedTextShowsAtTheCaretUntilItIsDone) {
+    ManagedKeyboardInputField& field = *Scenes::FindAll<ManagedKeyboardInputField>().front();
+    const Label& label = *field.m_TextComponent;
+    host.events.emplace_back(platform::TextEvent{"ab"});
+    Frames();
+    host.events.emplace_back(platform::TextEvent{"가", true});
+    Frames();
+    EXPECT_EQ(label.Text(), "ab가");
+    EXPECT_EQ(field.text(), "ab");
+    host.events.emplace_back(platform::TextEvent{"각"});
+    Frames();
+    EXPECT_EQ(label.Text(), "ab각");
+    EXPECT_EQ(field.text(), "ab각");
 }
 
 TEST_F(SystemKeyboardTest, RightToLeftPositionsCountFromTheEnd) {

@@ -35,6 +35,8 @@ public:
     /// Releases all that it made. Called once, on a closed back-end.
     virtual void Destroy() = 0;
     virtual void OnApplicationFocus(bool) {}
+    /// An input method's text not yet done, which the field shows at its caret; not part of `Text`.
+    virtual std::string Composition() const { return {}; }
 
     ManagedKeyboardInputField* GetManagedKeyboardInputField() const { return managedKeyboardInputField; }
     void WhenTotallyOpened(const Callback<>& callback);

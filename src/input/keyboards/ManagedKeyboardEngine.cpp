@@ -33,6 +33,10 @@ std::string ManagedKeyboardEngine::Text() const {
     return touchScreenKeyboard ? platform::TypedLine::Encode(touchScreenKeyboard->line.text) : "";
 }
 
+std::string ManagedKeyboardEngine::Composition() const {
+    return touchScreenKeyboard ? platform::TypedLine::Encode(touchScreenKeyboard->line.composition) : "";
+}
+
 void ManagedKeyboardEngine::SetText(std::string text) {
     if (touchScreenKeyboard)
         touchScreenKeyboard->line.SetText(platform::TypedLine::Decode(text));

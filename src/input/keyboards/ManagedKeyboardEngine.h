@@ -30,6 +30,7 @@ public:
     void Open(ManagedKeyboardInputField* field, std::string text) override;
     void Close() override;
     void Destroy() override;
+    std::string Composition() const override;
 
     /// The keyboard held now; null while closed.
     platform::SystemKeyboard* Held() const { return touchScreenKeyboard.get(); }

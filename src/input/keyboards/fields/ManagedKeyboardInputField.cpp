@@ -248,6 +248,10 @@ void ManagedKeyboardInputField::OnAfterFrame() {
     ManagedKeyboard* keyboard = Backend();
     if (!m_AllowInput || !keyboard)
         return PlaceCaret();
+    if (std::string composing = keyboard->Composition(); composing != composition) {
+        composition = std::move(composing);
+        UpdateLabel();
+    }
     if (!Pull(*keyboard)) {
         const Selection own{std::min(m_CaretPosition, m_CaretSelectPosition),
                             std::abs(m_CaretPosition - m_CaretSelectPosition)};
@@ -261,9 +265,16 @@ void ManagedKeyboardInputField::UpdateLabel() {
     if (!m_TextComponent)
         return;
     if (m_Placeholder)
-        m_Placeholder->GetObject()->SetActive(m_Text.empty());
+        m_Placeholder->GetObject()->SetActive(m_Text.empty() && composition.empty());
     m_TextComponent->SetRightToLeft(KeyboardCountsFromEnd());
-    m_TextComponent->SetText(m_Text);
+    if (!m_AllowInput || composition.empty())
+        return m_TextComponent->SetText(m_Text);
+    // The unfinished text stands at the caret.
+    std::u16string shown = ToUtf16(m_Text);
+    const int length = static_cast<int>(shown.size());
+    const int at = std::clamp(KeyboardCountsFromEnd() ? length - m_CaretPosition : m_CaretPosition, 0, length);
+    shown.insert(static_cast<std::size_t>(at), ToUtf16(composition));
+    m_TextComponent->SetText(ToUtf8(shown));
 }
 
 void ManagedKeyboardInputField::PlaceCaret() {

@@ -95,6 +95,8 @@ private:
     bool m_AllowInput = false;
     bool m_ShouldActivateNextUpdate = false;
     float caretBlinkStart = 0;
+    /// The input method's unfinished text, as shown.
+    std::string composition;
     Handle<Canvas> rootCanvas;
     Handle<InputFieldLockCanvas> instanciateInputFieldLockCanvas;
     /// Keeps the root's place in its layout while the root is on the overlay.
