@@ -43,6 +43,16 @@ TEST_F(StudioTest, TheDefaultStudioOffersEveryPartOfTheStageAndSeatsItsCrowd) {
     EXPECT_FALSE(scenery->FireworkParticleSystem()->IsEmitting());
 }
 
+TEST_F(StudioTest, EverySetOfTheCollectionLoadsAsAScenery) {
+    for (const char* scene :
+         {"StudioClassic", "StudioSunset", "StudioArcade", "StudioJungle", "StudioSpace", "StudioClassicWinter"}) {
+        scenery = nullptr;
+        LoadStudio(scene);
+        EXPECT_EQ(scenery->GetObject()->name.ends_with(scene), true) << scene;
+        EXPECT_EQ(Audience().NumberOfCharacter(), 51) << scene;
+    }
+}
+
 class SceneryStageTest : public FrameworkTest {
 protected:
     SceneryStageTest() {
