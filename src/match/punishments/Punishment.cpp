@@ -1,16 +1,10 @@
 #include "match/punishments/Punishment.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Application.h"
 #include "framework/ui/haptics/VibrationManager.h"
 #include "match/contestants/Contestant.h"
-#include "match/punishments/PunishmentStage.h"
 
 namespace topsix::Punishments {
-
-PunishmentStage& PunishmentStage::Get() {
-    return PerRun<PunishmentStage>();
-}
 
 Punishment* Punishment::PlayPunishment(const Template<Punishment>& punishment, Contestants::Contestant& contestant,
                                        Callback<> callback) {

@@ -3,7 +3,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/ObjectTweens.h"
 #include "match/contestants/Contestant.h"
-#include "match/punishments/PunishmentStage.h"
+#include "match/stage/Buzzer.h"
+#include "match/stage/Ground.h"
+#include "match/stage/Scenery.h"
 
 namespace topsix::Punishments {
 namespace {
@@ -11,17 +13,28 @@ namespace {
 constexpr float hatchDuration = 0.5f;
 constexpr float sinkDepth = 10;
 
+/// The floor with the hatch of the loaded set, if there is one.
+Handle<Props::Ground> Ground() {
+    const Handle<Scenery> scenery = Scenery::Instance();
+    return scenery ? scenery->Ground() : nullptr;
+}
+
+Handle<Props::Buzzer> OpponentBuzzer() {
+    const Handle<Scenery> scenery = Scenery::Instance();
+    return scenery ? scenery->BuzzerPlayer2() : nullptr;
+}
+
 } // namespace
 
 void PunishmentLava::Play(Contestants::Contestant& contestant, Callback<> callback) {
-    const PunishmentStage& stage = PunishmentStage::Get();
-    if (stage.showOpponentProjector)
-        stage.showOpponentProjector(false);
     played = true;
-    if (stage.openHatch)
-        stage.openHatch(hatchDuration);
+    if (const Handle<Props::Buzzer> buzzer = OpponentBuzzer())
+        buzzer->HideProjector();
+    const Handle<Props::Ground> ground = Ground();
+    if (ground)
+        ground->OpenHatch(hatchDuration);
     if (pit)
-        pit->SetActive(!stage.openHatch);
+        pit->SetActive(!ground);
     Trigger(contestant, "falling");
 
     const Handle<SceneObject> victim = contestant.GetObject();
@@ -36,12 +49,11 @@ void PunishmentLava::Play(Contestants::Contestant& contestant, Callback<> callba
 void PunishmentLava::OnDestroy() {
     if (!played)
         return;
-    // The set outlives this, so the projector comes back on the set's own time.
-    const PunishmentStage stage = PunishmentStage::Get();
-    if (stage.closeHatch)
-        stage.closeHatch(hatchDuration);
-    if (stage.showOpponentProjector)
-        Tween::DelayedCall(hatchDuration, Callback<>::Unowned([show = stage.showOpponentProjector] { show(true); }));
+    if (const Handle<Props::Ground> ground = Ground())
+        ground->CloseHatch(hatchDuration);
+    // The buzzer outlives this, so its light comes back on the buzzer's own time.
+    if (const Handle<Props::Buzzer> buzzer = OpponentBuzzer())
+        Tween::DelayedCall(buzzer.Get(), hatchDuration, [buzzer] { buzzer->ShowProjector(); });
 }
 
 } // namespace topsix::Punishments

@@ -5,8 +5,9 @@
 #include "match/contestants/Contestant.h"
 #include "match/game/Settings.h"
 #include "match/punishments/PunishmentLibrary.h"
-#include "match/punishments/PunishmentStage.h"
-#include "support/FrameworkTest.h"
+#include "match/stage/Buzzer.h"
+#include "match/stage/Ground.h"
+#include "match/stage/StudioFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -102,27 +103,29 @@ TEST_F(PunishmentTest, EachKindCallsBackOnceOnItsTimerAndTheVictimReacts) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST_F(PunishmentTest, LavaOpensTheSetsHatchAndClosesItWhenItGoes) {
-    std::vector<std::string> calls;
-    PunishmentStage& stage = PunishmentStage::Get();
-    stage.openHatch = [&calls](float seconds) { calls.push_back(fmt::format("open {}", seconds)); };
-    stage.closeHatch = [&calls](float seconds) { calls.push_back(fmt::format("close {}", seconds)); };
-    stage.showOpponentProjector = [&calls](bool shown) { calls.push_back(shown ? "light on" : "light off"); };
+/// On the studio the floor's hatch opens under the victim and the opponent's light goes out until it has closed.
+class PunishmentStudioTest : public StudioTest {};
 
-    Contestants::Contestant& victim = Victim();
+TEST_F(PunishmentStudioTest, LavaOpensTheSetsHatchAndClosesItWhenItGoes) {
+    LoadStudio();
+    const Props::Ground& ground = *scenery->Ground();
+    const SceneObject& light = *scenery->BuzzerPlayer2()->GetObject()->Find("Projector");
+    Contestants::Contestant& victim = *Build("use: templates/contestant")->GetComponent<Contestants::Contestant>();
     const Handle<SceneObject> body = victim.GetObject();
     Punishment* lava =
         Punishment::PlayPunishment(Settings::Instance()->punishmentLibrary->elements.at(1)->Punishment(), victim, {});
-    EXPECT_THAT(calls, ElementsAre("light off", "open 0.5"));
-    EXPECT_FALSE(lava->GetObject()->Find("Pit")->IsActive()) << "the set's hatch in place of its own pit";
+    EXPECT_TRUE(ground.IsHatchOpen());
+    EXPECT_FALSE(light.IsActiveSelf());
+    EXPECT_FALSE(lava->GetObject()->Find("Pit")->IsActiveSelf()) << "the set's hatch in place of its own pit";
     Wait(2.2f);
     EXPECT_LT(body->Position().y, -5) << "sunk";
 
     lava->GetObject()->Destroy();
     Frames();
-    EXPECT_THAT(calls, ElementsAre("light off", "open 0.5", "close 0.5"));
+    EXPECT_FALSE(ground.IsHatchOpen());
+    EXPECT_FALSE(light.IsActiveSelf());
     Wait(0.6f);
-    EXPECT_THAT(calls, ElementsAre("light off", "open 0.5", "close 0.5", "light on")) << "after the punishment is gone";
+    EXPECT_TRUE(light.IsActiveSelf()) << "after the hatch has closed";
 }
 
 } // namespace
