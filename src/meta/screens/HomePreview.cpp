@@ -3,6 +3,9 @@
 #include "framework/core/tasks/TaskSequence.h"
 #include "framework/ui/transitions/Immediate.h"
 #include "match/game/Game.h"
+#include "meta/collections/puzzles/PuzzleManager.h"
+#include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
@@ -21,6 +24,12 @@ namespace topsix {
 void HomePreview::OnFirstFrame() {
     if (!Game::Instance()->playerSave)
         Game::Instance()->LoadRecords();
+    if (const Handle<SkinManager> skins = SkinManager::Existing())
+        skins->Initialize();
+    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
+        sceneries->Initialize();
+    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
+        puzzles->Initialize();
     LMMediation::Callbacks().OnInitialized.Add({this, &HomePreview::OnMediationInitialized});
     PublisherMediationNetwork::Start();
     PerRun<ScreenSeams>().playTournament = [this] { PlayRound(); };

@@ -4,9 +4,9 @@
 
 namespace topsix {
 
-/// The home's test scene, where neither the start-up nor the game modes run: loads the player's records, plays the
-/// splash, then shows the home and the band. Play leads to the claim of a round's coins and back; Settings opens the
-/// small popups in turn, one a tap: resume, rating, restart and the splash's veil.
+/// The home's test scene, where neither the start-up nor the game modes run: loads the player's records and the
+/// collections of the scene, plays the splash, then shows the home and the band. Play leads to the claim of a round's
+/// coins and back; Settings opens the small popups in turn, one a tap: resume, rating, restart and the splash's veil.
 class HomePreview : public Component {
 private:
     void OnFirstFrame() override;
