@@ -1,6 +1,7 @@
 #include "match/game/Settings.h"
 
 #include "engine/assets/Checker.h"
+#include "match/contestants/Contestant.h"
 #include "match/opponents/ContestantAi.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void Settings::Check(const Checker& check) const {
     check.Required(idk);
     check.Required(arabicYes);
     check.Required(elementNumericFormat);
+    check.That(static_cast<bool>(contestant), contestant, "the template of a contestant");
     check.NotEmpty(opponentContestantColors);
     check.NotEmpty(defaultChestPrizes);
     check.NotEmpty(contestantAis);
@@ -25,6 +27,13 @@ void Settings::Check(const Checker& check) const {
          {&maxTournamentNum, &bestChestPrize, &skinPrice, &tournamentPrizeExtraMoney, &dailyChallengePrize,
           &notifPriceMoney, &dailyChallengeEvery, &dailyChallengePopupEvery, &inGameSaveDuration})
         check.NotNegative(*amount);
+}
+
+Contestants::Contestant& Settings::InstanciateContestant(Vec3 position, Quat rotation, SceneObject* parent) const {
+    Contestants::Contestant& made = *contestant.Instantiate(parent);
+    made.GetObject()->SetPosition(position);
+    made.GetObject()->SetRotation(rotation);
+    return made;
 }
 
 const Ref<Contestants::ContestantAi>& Settings::GetContestantAi(int difficulty) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Curve.h"
+#include "engine/scene/Template.h"
 #include "framework/core/singletons/SingletonAsset.h"
 #include "match/contestants/ContestantColor.h"
 
@@ -11,8 +12,9 @@ class ElementListString;
 class ElementNumericFormat;
 class ElementString;
 namespace Contestants {
+class Contestant;
 class ContestantAi;
-}
+} // namespace Contestants
 namespace Punishments {
 class PunishmentLibrary;
 }
@@ -33,6 +35,8 @@ public:
     Ref<ElementNumericFormat> elementNumericFormat;
     /// The punishments of a beaten opponent.
     Ref<Punishments::PunishmentLibrary> punishmentLibrary;
+    /// Copied for every avatar on the set; read through `InstanciateContestant`.
+    Template<Contestants::Contestant> contestant;
 
     ContestantColor playerContestantColor;
     std::vector<ContestantColor> opponentContestantColors;
@@ -81,13 +85,15 @@ public:
     Ref<ElementBool> englishAbTest;
 
     void SetDebug(bool value) { debug = value; }
+    /// A new avatar under `parent`, at that place and turn in the world, for the caller to dress.
+    Contestants::Contestant& InstanciateContestant(Vec3 position, Quat rotation, SceneObject* parent) const;
     /// The profile of that difficulty, or of the nearest one there is.
     const Ref<Contestants::ContestantAi>& GetContestantAi(int difficulty) const;
 
     void Check(const Checker& check) const;
 
     REFLECT(Settings, SingletonAsset,
-            FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, punishmentLibrary,
+            FIELDS(playerNames, defaultPlayerName, idk, arabicYes, elementNumericFormat, punishmentLibrary, contestant,
                    playerContestantColor, opponentContestantColors, animProba, maxTournamentNum, contestantAis,
                    defaultChestPrizes, bestChestPrize, skinPrice, goodAnswerMinLevenshtein, tournamentPrizeExtraMoney,
                    dailyChallengePrize, notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart,
