@@ -1,6 +1,7 @@
 #include "meta/collections/skins/SkinManager.h"
 
 #include "framework/core/extensions/Lists.h"
+#include "meta/screens/home/MenuHome.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 
@@ -47,6 +48,9 @@ void SkinManager::ReInitializeSkinLibrary(int skinReworked) {
         return;
     skinLibrary = picked;
     skinLibrary->Initialize();
+    // The shop's pages of skins are built anew once the shop is there.
+    if (const Handle<MenuHome> home = MenuHome::Instance())
+        home->UpdateRewardedGift();
 }
 
 void SkinManager::SetOwned(const Ref<Skin>& skin) {
