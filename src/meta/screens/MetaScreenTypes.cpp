@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/particles/ParticleSystem.h"
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/screens/HomePreview.h"
 #include "meta/screens/currency/MenuCurrency.h"

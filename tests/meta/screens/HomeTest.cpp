@@ -70,6 +70,21 @@ TEST_F(HomeTest, APieceWhosePuzzleWasFinishedMeanwhileGrantsNothing) {
     EXPECT_FALSE(Shown("Flying/Piece"));
 }
 
+TEST_F(HomeTest, PlayStartsTheTournamentOnceUntilTheHomeIsBack) {
+    int started = 0;
+    PerRun<ScreenSeams>().playTournament = [&started] { ++started; };
+    ShowHome();
+    Home().ButtonPlay();
+    Home().ButtonPlay();
+    Home().ButtonJoin();
+    EXPECT_EQ(started, 1);
+    Home().Hide();
+    Frames();
+    ShowHome();
+    Home().ButtonPlay();
+    EXPECT_EQ(started, 2);
+}
+
 TEST_F(HomeTest, TheDailyBonusPaysOnceAndHidesForADay) {
     ShowHome();
     ASSERT_TRUE(Shown("Flying/Bonus"));
@@ -90,7 +105,7 @@ TEST_F(HomeTest, ANameFromOutsideIsShownAsItIs) {
     const std::string name = "<color=red>Bobby</color> the very long named contestant of the studio";
     Home().OnInputFieldSubmit(name);
     ShowHome();
-    const Label& label = *Home().GetObject()->Search("Header/Name/Label")->GetComponent<Label>();
+    const Label& label = *Home().GetObject()->Search("Header/Name/Field/Typed")->GetComponent<Label>();
     EXPECT_EQ(label.Text(), name);
     EXPECT_EQ(Player().RealPlayerName(), name);
     EXPECT_EQ(label.ShownText(), name);

@@ -8,6 +8,7 @@
 #include "framework/core/extensions/Lists.h"
 #include "framework/core/tasks/TaskSequence.h"
 #include "framework/ui/screens/VorlaUi.h"
+#include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
@@ -52,7 +53,7 @@ void MenuHome::Check(const Checker& check) const {
     check.Required(dailyBonusButton);
     check.Required(rewardedSkinButton);
     check.Required(rewardedPuzzleButton);
-    check.Required(playerNameText);
+    check.Required(keyboardInputField);
     check.Required(headerCanvasGroup);
     check.Required(bottomHiddenTournamentCanvasGroup);
     check.Required(flyingButtons);
@@ -71,6 +72,7 @@ void MenuHome::OnShowStart() {
     if (tournamentBanner)
         tournamentBanner->SetActive(!tutorial);
     ShowPlayerName();
+    keyboardInputField->onSubmitEdit.Add({this, &MenuHome::OnInputFieldSubmit});
     dailyBonusButton->SetActive(Player().DailyBonusAvailable());
     flyingButtons->GetObject()->SetActive(true);
     dailyChallengeButton->SetActive(false);
@@ -97,6 +99,11 @@ void MenuHome::OnShowEnd() {
     }
 }
 
+void MenuHome::OnHideStart() {
+    Ui::OnHideStart();
+    keyboardInputField->onSubmitEdit.Remove({this, &MenuHome::OnInputFieldSubmit});
+}
+
 void MenuHome::OnHideEnd() {
     Ui::OnHideEnd();
     dailyChallengeButtonTween.Kill();
@@ -107,8 +114,9 @@ void MenuHome::OnHideEnd() {
 }
 
 void MenuHome::ShowPlayerName() {
-    // The generated guest name stands in for an empty one; either is drawn as it is, never read as markup.
-    playerNameText->SetText(Player().PlayerName());
+    keyboardInputField->SetTextWithoutNotify(Player().RealPlayerName());
+    if (playerNamePlaceholder)
+        playerNamePlaceholder->SetText(Player().PlayerName());
 }
 
 void MenuHome::SetGroup(const Handle<CanvasGroup>& group, float alpha, bool live) {
@@ -196,16 +204,22 @@ void MenuHome::UpdateShopNotifCircle() {
     shopNotifCircle->SetNumberOfNotification(count);
 }
 
+bool MenuHome::StartTournament() {
+    // The tournament takes the home down; until it shows again, a second tap starts nothing.
+    if (!Seams().playTournament || std::exchange(busy, true))
+        return false;
+    Seams().playTournament();
+    return true;
+}
+
 void MenuHome::ButtonPlay() {
-    if (Seams().playTournament)
-        Seams().playTournament();
-    LMAnalytics::NewDesignEvent("Play_Tuto");
+    if (StartTournament())
+        LMAnalytics::NewDesignEvent("Play_Tuto");
 }
 
 void MenuHome::ButtonJoin() {
-    if (Seams().playTournament)
-        Seams().playTournament();
-    LMAnalytics::NewDesignEvent("Join_Tournament_MainMenu", {{"value", std::to_string(Player().TournamentNum())}});
+    if (StartTournament())
+        LMAnalytics::NewDesignEvent("Join_Tournament_MainMenu", {{"value", std::to_string(Player().TournamentNum())}});
 }
 
 void MenuHome::ButtonSettings() {
@@ -332,11 +346,14 @@ void MenuHome::ButtonRewardedPuzzle() {
 }
 
 void MenuHome::OnInputFieldSubmit(const std::string& text) {
-    if (text == Player().RealPlayerName())
+    // A field still open when the game quits submits as it goes, after the records.
+    const Handle<Game> game = Game::Existing();
+    if (!game || !game->playerSave || text == Player().RealPlayerName())
         return;
     Player().SetPlayerName(text);
     Player().Save();
-    ShowPlayerName();
+    if (playerNamePlaceholder)
+        playerNamePlaceholder->SetText(Player().PlayerName());
 }
 
 } // namespace topsix

@@ -13,6 +13,7 @@
 
 namespace topsix {
 
+class ManagedKeyboardInputField;
 class Skin;
 
 /// The screen between games, over the current tournament's stage. `Default` is the title screen with its header and
@@ -50,10 +51,12 @@ public:
 protected:
     void OnShowStart() override;
     void OnShowEnd() override;
+    void OnHideStart() override;
     void OnHideEnd() override;
 
 private:
     void SetMode(MenuHomeModes mode, float duration);
+    bool StartTournament();
     void ShowPlayerName();
     static void SetGroup(const Handle<CanvasGroup>& group, float alpha, bool live);
 
@@ -63,8 +66,9 @@ private:
     Handle<NotifCircle> shopNotifCircle;
     Handle<Image> rewardedSkinImage, rewardedSkinShadowImage;
     Handle<PieceRewardUi> rewardedPuzzlePiece;
-    /// Shows the saved name as it is, however long; the typing itself is the name field's.
-    Handle<Label> playerNameText;
+    Handle<ManagedKeyboardInputField> keyboardInputField;
+    /// Shows the guest name while none is saved. Names are drawn as they are, however long.
+    Handle<Label> playerNamePlaceholder;
     Handle<CanvasGroup> headerCanvasGroup, bottomHiddenTournamentCanvasGroup;
     Handle<RectTransform> tournamentBannerRect, bottomButtons, flyingButtons;
     float tournamentBannerDefaultPosY = 0, tournamentBannerTournamentPosY = 0;
@@ -84,10 +88,11 @@ private:
     REFLECT(MenuHome, Ui,
             FIELDS(logo, playButton, joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton,
                    tournamentBanner, shopNotifCircle, rewardedSkinImage, rewardedSkinShadowImage, rewardedPuzzlePiece,
-                   playerNameText, headerCanvasGroup, bottomHiddenTournamentCanvasGroup, tournamentBannerRect,
-                   bottomButtons, flyingButtons, tournamentBannerDefaultPosY, tournamentBannerTournamentPosY,
-                   bottomButtonsDefaultPosY, bottomButtonsTournamentPosY, flyingButtonsDefaultPosY,
-                   flyingButtonsTournamentPosY, dailyChallengeButton, dailyChallengeNotifCircle, rewardedGiftSkins),
+                   keyboardInputField, playerNamePlaceholder, headerCanvasGroup, bottomHiddenTournamentCanvasGroup,
+                   tournamentBannerRect, bottomButtons, flyingButtons, tournamentBannerDefaultPosY,
+                   tournamentBannerTournamentPosY, bottomButtonsDefaultPosY, bottomButtonsTournamentPosY,
+                   flyingButtonsDefaultPosY, flyingButtonsTournamentPosY, dailyChallengeButton,
+                   dailyChallengeNotifCircle, rewardedGiftSkins),
             METHODS(ButtonPlay, ButtonJoin, ButtonShop, ButtonSettings, ButtonDailyChallenge, ButtonDailyBonus,
                     ButtonRewardedSkin, ButtonRewardedPuzzle))
 };
