@@ -8,8 +8,8 @@ namespace topsix {
 
 class Scenery;
 
-/// Owns the scenery collection and keeps the worn studio set loaded, under one level key for the whole run. Nothing
-/// here saves: whoever changes a scenery saves `GetSceneryLibrary()` after.
+/// Owns the scenery collection and keeps the worn studio set loaded, under one level key for the whole run. Only the
+/// unlock and the migration save: whoever changes a scenery otherwise saves `GetSceneryLibrary()` after.
 class SceneryManager : public Singleton<SceneryManager> {
 public:
     const Ref<SceneryLibrary>& GetSceneryLibrary() const { return sceneryLibrary; }

@@ -6,7 +6,8 @@
 namespace topsix {
 
 /// Owns the skin library in play: who owns which skin, which one the player wears, and the three skins that the next
-/// offer shows. Nothing here saves: whoever changes a skin saves `SkinLibrary()` after.
+/// offer shows. Only the start and the migration save: whoever changes a skin otherwise saves `GetSkinLibrary()`
+/// after.
 class SkinManager : public Singleton<SkinManager> {
 public:
     /// Null until `Initialize`.
