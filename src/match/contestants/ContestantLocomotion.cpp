@@ -67,6 +67,8 @@ void ContestantLocomotion::MoveToPosition(Vec3 position, Callback<> callback) {
     if (!isActivated)
         throw std::logic_error("a contestant's walker must be activated before it walks");
     StopMoving();
+    // The time-out of an earlier walk would otherwise stop this one and call back the walk that was dropped.
+    maxDurationTween.Kill();
     speedCurrent = speedVelocity = lookAtVelocity = 0;
     if (capsuleCollider)
         capsuleCollider->SetEnabled(false);

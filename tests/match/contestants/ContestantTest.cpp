@@ -70,8 +70,21 @@ TEST_F(ContestantTest, AWalkOutOfTimeStopsWhereItIsAndCallsBackOnce) {
     EXPECT_EQ(avatar.GetObject()->Position().x, stopped);
     EXPECT_EQ(calls, 1);
 
+    // A new walk drops the old one's time-out with its callback.
+    int dropped = 0, next = 0;
+    walker.MoveToPosition({40, 0, 0}, 0.5f, Callback<>::Unowned([&dropped] { ++dropped; }));
+    Wait(0.2f);
+    walker.MoveToPosition({stopped, 0, 3}, Callback<>::Unowned([&next] { ++next; }));
+    Wait(0.5f);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_TRUE(walker.IsMoving()) << "not stopped by the earlier time-out";
+    Wait(3);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(dropped, 0);
+
     // Arriving first leaves the time-out nothing to do.
-    walker.MoveToPosition({stopped + 0.05f, 0, 0}, 0.5f, Callback<>::Unowned([&calls] { ++calls; }));
+    walker.MoveToPosition(avatar.GetObject()->Position() + Vec3(0.05f, 0, 0), 0.5f,
+                          Callback<>::Unowned([&calls] { ++calls; }));
     Wait(1);
     EXPECT_EQ(calls, 2);
 }
