@@ -35,7 +35,7 @@ void HomePreview::OnFirstFrame() {
     PerRun<ScreenSeams>().playTournament = [this] { PlayRound(); };
     PerRun<ScreenSeams>().showSettings = [this] { ShowNextPopup(); };
 
-    const Handle<SplashScreen> splash = SplashScreen::Instance();
+    const Handle<Uis::SplashScreen> splash = Uis::SplashScreen::Instance();
     splash->Show({}, false, Immediate::Create());
     TaskSequence(this)
         .AddWait(splashSeconds)
@@ -98,7 +98,7 @@ void HomePreview::ShowRating() {
 }
 
 void HomePreview::ShowVeil() {
-    const Handle<SplashScreen> splash = SplashScreen::Instance();
+    const Handle<Uis::SplashScreen> splash = Uis::SplashScreen::Instance();
     splash->Show({}, false, Immediate::Create());
     splash->ShowVeil(0.25f, {this, [splash] {
                                  Tween::DelayedCall(splash.Get(), 0.5f, [splash] {

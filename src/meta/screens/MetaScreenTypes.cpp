@@ -20,7 +20,8 @@
 namespace topsix {
 
 void AddMetaScreenTypes() {
-    AddTypes<HomePreview, MenuCurrency, MenuHome, MenuClaimReward, GaugeCase, GaugeMultiplicator, SplashScreen>();
+    AddTypes<HomePreview, MenuCurrency, MenuHome, MenuClaimReward, Menus::EndGames::Case,
+             Menus::EndGames::GaugeMultiplicator, Uis::SplashScreen>();
     AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
 }
 

@@ -6,6 +6,9 @@
 namespace topsix {
 namespace {
 
+using Menus::EndGames::Case;
+using Menus::EndGames::GaugeMultiplicator;
+
 class ClaimRewardTest : public MetaScreenTest {
 protected:
     ClaimRewardTest() {
@@ -88,8 +91,8 @@ TEST_F(ClaimRewardTest, TheGrantIsSavedBeforeItsAnimation) {
     EXPECT_EQ(Player().Currency(), 40);
 }
 
-TEST(GaugeCase, TheFirstCaseWinsWhereTwoTouchAndAGapKeepsThePrevious) {
-    GaugeCase low{"low", 30, 0}, high{"high", 30, 60};
+TEST(GaugeCaseTest, TheFirstCaseWinsWhereTwoTouchAndAGapKeepsThePrevious) {
+    Case low{"low", 30, 0}, high{"high", 30, 60};
     low.Set();
     EXPECT_EQ(low.startRotation, 0);
     EXPECT_TRUE(low.IsOn(30) && high.IsOn(30));
@@ -100,13 +103,15 @@ TEST_F(ClaimRewardTest, TheArrowKeepsTheLastCaseAcrossAGap) {
         name: Lone
         rect: {}
         children: [{name: Arrow, rect: {}}]
-        components: [GaugeMultiplicator: {arrowRectTransform: Arrow, cases: [{id: a, startRotation: 0, endRotation: 30},
-                                                                             {id: b, startRotation: 30, endRotation: 60},
-                                                                             {id: c, startRotation: 70, endRotation: 80}]}]
+        components:
+          - Menus.EndGames.GaugeMultiplicator:
+              arrowRectTransform: Arrow
+              cases: [{id: a, startRotation: 0, endRotation: 30}, {id: b, startRotation: 30, endRotation: 60},
+                      {id: c, startRotation: 70, endRotation: 80}]
     )")
                                      ->GetComponent<GaugeMultiplicator>();
     std::string changes;
-    gauge.OnCaseChange.Add({this, [&changes](const GaugeCase& c) { changes += c.id; }});
+    gauge.OnCaseChange.Add({this, [&changes](const Case& c) { changes += c.id; }});
     EXPECT_EQ(gauge.CurrentCase(), nullptr);
     for (const float angle : {10.f, 30.f, 45.f, 65.f, 75.f})
         gauge.Point(angle);

@@ -60,7 +60,7 @@ TEST_F(PopupsTest, TheBlackLayerHoldsFingersFromItsFirstInstantToTheEndOfItsFade
 }
 
 TEST_F(PopupsTest, TheVeilCallsBackAtOnceWhenItIsAlreadyThere) {
-    SplashScreen& splash = *SplashScreen::Instance();
+    Uis::SplashScreen& splash = *Uis::SplashScreen::Instance();
     splash.Show();
     int called = 0;
     splash.ShowVeil(0.25f, {this, [&called] { ++called; }});

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace topsix {
+namespace topsix::Menus::EndGames {
 
 void GaugeMultiplicator::Check(const Checker& check) const {
     check.Required(arrowRectTransform);
@@ -15,16 +15,16 @@ void GaugeMultiplicator::Play() {
     tween.Kill();
     if (cases.empty())
         return;
-    for (GaugeCase& gaugeCase : cases)
+    for (Case& gaugeCase : cases)
         gaugeCase.Set();
-    minRotation = std::ranges::min(cases, {}, &GaugeCase::startRotation).startRotation;
-    maxRotation = std::ranges::max(cases, {}, &GaugeCase::endRotation).endRotation;
+    minRotation = std::ranges::min(cases, {}, &Case::startRotation).startRotation;
+    maxRotation = std::ranges::max(cases, {}, &Case::endRotation).endRotation;
     tween = Tween::Float(this, minRotation, maxRotation, duration, [this](float angle) { Point(angle); })
                 .SetEase(Ease::Linear)
                 .SetLoops(Tween::forever, Tween::Loop::Yoyo);
 }
 
-void GaugeMultiplicator::Stop(Callback<const GaugeCase&> callback) {
+void GaugeMultiplicator::Stop(Callback<const Case&> callback) {
     tween.Kill();
     if (callback && CurrentCase())
         callback.Invoke(*CurrentCase());
@@ -32,7 +32,7 @@ void GaugeMultiplicator::Stop(Callback<const GaugeCase&> callback) {
 
 void GaugeMultiplicator::Point(float angle) {
     arrowRectTransform->SetLocalRotation(Euler({0, 0, angle}));
-    const auto found = std::ranges::find_if(cases, [angle](const GaugeCase& c) { return c.IsOn(angle); });
+    const auto found = std::ranges::find_if(cases, [angle](const Case& c) { return c.IsOn(angle); });
     if (found != cases.end())
         bCurrentCase = static_cast<int>(found - cases.begin());
     if (bCurrentCase != currentCase && bCurrentCase >= 0) {
@@ -41,4 +41,4 @@ void GaugeMultiplicator::Point(float angle) {
     }
 }
 
-} // namespace topsix
+} // namespace topsix::Menus::EndGames

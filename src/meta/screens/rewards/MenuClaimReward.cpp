@@ -18,6 +18,8 @@
 
 namespace topsix {
 
+using Menus::EndGames::Case;
+
 namespace {
 
 constexpr const char* placement = "CurrencyGauge";
@@ -112,7 +114,7 @@ void MenuClaimReward::OnShowStart() {
     });
 }
 
-void MenuClaimReward::OnCaseChanged(const GaugeCase& gaugeCase) {
+void MenuClaimReward::OnCaseChanged(const Case& gaugeCase) {
     if (gaugeCase.id.empty())
         return;
     if (gaugeCase.id == "key") {
@@ -145,7 +147,7 @@ void MenuClaimReward::ButtonNoMultiplicator() {
 void MenuClaimReward::ButtonMultiplicator() {
     if (std::exchange(claiming, true))
         return;
-    const GaugeCase* current = gaugeMultiplicator->CurrentCase();
+    const Case* current = gaugeMultiplicator->CurrentCase();
     const std::string id = current ? current->id : "";
     int multiplier = 1;
     const bool withKey = id == "key";

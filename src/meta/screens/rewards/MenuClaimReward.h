@@ -8,9 +8,12 @@
 
 namespace topsix {
 
-class GaugeMultiplicator;
 class ParticleSystem;
-struct GaugeCase;
+
+namespace Menus::EndGames {
+class GaugeMultiplicator;
+struct Case;
+} // namespace Menus::EndGames
 
 /// The coins of a round: taken as they are, or multiplied by what the gauge's arrow points at for a video (twice,
 /// three times, or the coins and a key). It grants once, plays the coins into the band and calls back once.
@@ -23,7 +26,7 @@ public:
     void SetOnFinishCallback(Callback<> callback) { onFinishCallback = std::move(callback); }
     int DefaultValue() const { return defaultValue; }
 
-    void OnCaseChanged(const GaugeCase& gaugeCase);
+    void OnCaseChanged(const Menus::EndGames::Case& gaugeCase);
     void ButtonMultiplicator();
     void ButtonNoMultiplicator();
 
@@ -39,7 +42,7 @@ private:
     std::string Format(int value) const;
 
     int defaultValue = 0;
-    Handle<GaugeMultiplicator> gaugeMultiplicator;
+    Handle<Menus::EndGames::GaugeMultiplicator> gaugeMultiplicator;
     Handle<CanvasGroup> gaugeMultiplicatorCanvasGroup;
     Handle<ParticleSystem> gaugeMultiplicatorParticleSystem;
     Color gaugeMultiplicatorColorKey = Color::White(), gaugeMultiplicatorColorX2 = Color::White(),

@@ -3,7 +3,7 @@
 #include "engine/assets/Checker.h"
 #include "engine/ui/UiTweens.h"
 
-namespace topsix {
+namespace topsix::Uis {
 
 void SplashScreen::Check(const Checker& check) const {
     check.Required(veil);
@@ -34,4 +34,4 @@ void SplashScreen::HideProgression(float duration) {
     TweenAlpha(progressionCanvasGroup, 0, duration);
 }
 
-} // namespace topsix
+} // namespace topsix::Uis

@@ -5,7 +5,7 @@
 #include "framework/ui/screens/Ui.h"
 #include "framework/ui/widgets/LoadingBar.h"
 
-namespace topsix {
+namespace topsix::Uis {
 
 /// The loading screen of the start-up: a bar that fills by itself and hurries towards what the start-up has reached,
 /// and a dark veil that the start-up lays over the game while it asks the player something.
@@ -39,4 +39,4 @@ private:
             METHODS(LoadingUpdateProgression))
 };
 
-} // namespace topsix
+} // namespace topsix::Uis
