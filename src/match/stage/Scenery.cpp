@@ -46,7 +46,8 @@ void Scenery::StopTournamentVictory() {
 }
 
 void Scenery::OnLoaded() {
-    audienceManager->Initialize();
+    if (audienceManager)
+        audienceManager->Initialize();
 }
 
 void Scenery::OnFirstFrame() {
