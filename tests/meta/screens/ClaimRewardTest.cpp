@@ -84,6 +84,26 @@ TEST_F(ClaimRewardTest, ARefusedVideoGrantsNothingAndOffersBothAgain) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(ClaimRewardTest, AfterThreeMatchesThePlainClaimComesHalfASecondLateUnlessTheVideoWasTaken) {
+    const CanvasGroup& plain = *Claim().GetObject()->Search("Claim")->GetComponent<CanvasGroup>();
+    EXPECT_EQ(plain.alpha, 1) << "shown at once before the third match";
+    Player().IncrementSeriesNum(3);
+    for (const bool takeVideo : {false, true}) {
+        Claim().Hide();
+        Frames();
+        Claim().Show();
+        Frames();
+        EXPECT_EQ(plain.alpha, 0);
+        EXPECT_FALSE(plain.interactable);
+        videos = {true};
+        if (takeVideo)
+            Claim().ButtonMultiplicator();
+        Wait(0.8f);
+        EXPECT_EQ(plain.alpha, takeVideo ? 0 : 1);
+        EXPECT_EQ(plain.interactable, !takeVideo);
+    }
+}
+
 TEST_F(ClaimRewardTest, TheGrantIsSavedBeforeItsAnimation) {
     Claim().ButtonNoMultiplicator();
     Wait(0.3f);

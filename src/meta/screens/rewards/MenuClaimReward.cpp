@@ -97,6 +97,8 @@ void MenuClaimReward::OnShowStart() {
         buttonDefaultCanvasGroup->alpha = 0;
         SetLive(buttonDefaultCanvasGroup, false);
         Tween::DelayedCall(this, gaugeDelay, [this] {
+            if (claiming)
+                return;
             SetLive(buttonDefaultCanvasGroup, true);
             TweenAlpha(buttonDefaultCanvasGroup, 1, buttonFade);
         });
