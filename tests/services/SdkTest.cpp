@@ -3,6 +3,7 @@
 #include "services/ServiceTest.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
+#include "services/publisher_sdk/LMUserConsent.h"
 #include "services/vendors/adjust/AdjustSdk.h"
 #include "services/vendors/facebook/LocalFacebook.h"
 
@@ -55,23 +56,40 @@ TEST_F(SdkTest, TheAttributionWrapperIsTrackedOnceTheSdkHasAnAttributionId) {
     EXPECT_TRUE(tracked);
 }
 
-TEST_F(SdkTest, TheSocialSdkFollowsTheConsentOnceReady) {
+TEST_F(SdkTest, TheSocialSdkFollowsTheConsentOnceReadyAndTheConsentFlowHasEnded) {
     struct Case {
-        bool advertising;
+        bool advertising, analytics;
         FacebookSdk::DataProcessing expected;
+        const char* activation;
     };
-    for (const Case& test : {Case{true, {}}, Case{false, {{"LDU"}, 1, 1000}}}) {
+    for (const Case& test :
+         {Case{true, true, {}, R"("advertiserTracking":true,"limitedDataUse":false)"},
+          Case{false, true, {{"LDU"}, 1, 1000}, R"("advertiserTracking":false,"limitedDataUse":true)"},
+          Case{true, false, {}, nullptr}}) {
         Restart();
-        LMGDPRManager::Instance()->status.TargetedAdvertisingAccepted = test.advertising;
-        LMGDPRManager::Instance()->status.AnalyticsAccepted = false;
         Sdks().Facebook().Initialize();
         Frames();
         EXPECT_TRUE(Sdks().Facebook().IsInitialized());
-        const LocalFacebook& facebook = PerRun<LocalFacebook>();
+        LocalFacebook& facebook = PerRun<LocalFacebook>();
+        // The file keeps the lines of earlier runs.
+        const std::size_t earlier = Lines(facebook.Events()).size();
+        // The status holds its all-accepted defaults until the player answers.
+        EXPECT_FALSE(facebook.AutoLog());
+        EXPECT_FALSE(facebook.AdvertiserTracking());
+
+        LMGDPRManager::Instance()->status = {test.advertising, test.analytics, true};
+        LMUserConsent::OnComplete().Raise(true);
         EXPECT_EQ(facebook.GetDataProcessing(), test.expected);
         EXPECT_EQ(facebook.GetAudienceDataProcessing(), test.expected);
         EXPECT_EQ(facebook.AdvertiserTracking(), test.advertising);
-        EXPECT_FALSE(facebook.AutoLog());
+        EXPECT_EQ(facebook.AutoLog(), test.analytics);
+        // The activation of the start waited for the answer.
+        std::vector<std::string> lines = Lines(facebook.Events());
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(earlier));
+        if (test.activation)
+            EXPECT_THAT(lines, ElementsAre(testing::HasSubstr(test.activation)));
+        else
+            EXPECT_THAT(lines, ElementsAre());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/build/ProjectSettings.h"
 #include "platform/Log.h"
+#include "services/publisher_sdk/LMInitializedEvent.h"
 #include "services/publisher_sdk/LMUserConsent.h"
 #include "services/vendors/facebook/FacebookSdk.h"
 
@@ -24,7 +25,8 @@ void SdkFacebook::Initialize() {
                           Log::Warning("Failed to Initialize the Facebook SDK");
                   }});
     }
-    WhenInitialized({this, [this] { ApplyDataUse(); }});
+    // Before the consent flow has ended the status still holds its all-accepted defaults, which no player gave.
+    WhenInitialized({this, [this] { LMUserConsent::OnComplete().Add({this, [this](bool) { ApplyDataUse(); }}); }});
 }
 
 void SdkFacebook::Activate() {
@@ -35,13 +37,14 @@ void SdkFacebook::Activate() {
 void SdkFacebook::ApplyDataUse() {
     FacebookSdk& sdk = FacebookSdk::Get();
     const LMGDPRStatus& status = LMUserConsent::GdprStatus();
-    sdk.SetAutoLogAppEventsEnabled(status.AnalyticsAccepted);
+    // The limits first, so that nothing is logged under the defaults.
     sdk.SetAdvertiserTrackingEnabled(status.TargetedAdvertisingAccepted);
     const FacebookSdk::DataProcessing processing = status.TargetedAdvertisingAccepted
                                                        ? FacebookSdk::DataProcessing{}
                                                        : FacebookSdk::DataProcessing{{"LDU"}, 1, 1000};
     sdk.SetDataProcessingOptions(processing);
     sdk.SetAudienceNetworkDataProcessingOptions(processing);
+    sdk.SetAutoLogAppEventsEnabled(status.AnalyticsAccepted);
 }
 
 } // namespace topsix

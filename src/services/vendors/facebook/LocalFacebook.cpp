@@ -23,12 +23,25 @@ void LocalFacebook::Init(const std::string& givenAppId, const std::string& given
 }
 
 void LocalFacebook::ActivateApp() {
-    if (!initialized || !autoLog)
+    if (!initialized)
         return;
+    if (autoLog)
+        Write(App().Host().UtcNow());
+    else
+        pendingActivation = App().Host().UtcNow();
+}
+
+void LocalFacebook::SetAutoLogAppEventsEnabled(bool enabled) {
+    autoLog = enabled;
+    if (autoLog && pendingActivation)
+        Write(*std::exchange(pendingActivation, std::nullopt));
+}
+
+void LocalFacebook::Write(platform::Ticks activatedAt) {
     const bool limited = !dataProcessing.options.empty();
     events.Write(nlohmann::ordered_json{
         {"kind", "activateApp"},
-        {"at", App().Host().UtcNow()},
+        {"at", activatedAt},
         {"locale", locale},
         {"advertiserTracking", advertiserTracking},
         {"limitedDataUse",
