@@ -3,6 +3,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/elements/ElementKinds.h"
 #include "match/game/Settings.h"
+#include "services/notifications/VorlaNotification.h"
 #include "services/notifications/VorlaNotificationManager.h"
 #include "services/vendors/notifications/LocalNotifications.h"
 #include "support/FrameworkTest.h"
@@ -137,6 +138,21 @@ TEST_F(NotificationTest, MissingRemindersAreLoggedAndScheduleNothing) {
     manager.notificationSchedules.clear();
     manager.SetNotifications(NotificationQueueTypes::DailyChallenge);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(NotificationTest, ANotificationKnowsItsIdAndShowsItsDelayInUnits) {
+    VorlaNotification notification;
+    notification.notificationId = 12;
+    EXPECT_TRUE(notification.MatchId(12));
+    EXPECT_TRUE(notification.MatchId("12"));
+    EXPECT_FALSE(notification.MatchId("012"));
+    for (const auto& [delay, label] : {std::pair{3700, "in sec (1h 1m 40s)"},
+                                       {90061, "in sec (1d 1h 1m 1s)"},
+                                       {60, "in sec (1m)"},
+                                       {0, "in sec )"}}) {
+        notification.fireDelay = delay;
+        EXPECT_EQ(notification.FireDelaySuffixLabel(), label) << delay;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Asset.h"
 
+#include <string_view>
+
 namespace topsix {
 
 class Channel;
@@ -24,6 +26,12 @@ struct VorlaNotification {
     /// Once the notification manager is initialised, in place of any notification of the same id.
     void Schedule() const;
     void Cancel() const;
+
+    bool MatchId(int id) const { return notificationId == id; }
+    /// Whether the text is the id in decimals.
+    bool MatchId(std::string_view id) const { return std::to_string(notificationId) == id; }
+    /// The delay as an editor shows it beside the field: "in sec (1h 1m 40s)" for 3700.
+    std::string FireDelaySuffixLabel() const;
 
     REFLECT(VorlaNotification, void, FIELDS(notificationId, title, content, fireDelay, smallIcon, largeIcon, channel))
 };
