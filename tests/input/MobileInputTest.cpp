@@ -63,5 +63,19 @@ TEST_F(MobileInputTest, AChangeToTheTextHeldAlreadyChangesNothing) {
     EXPECT_EQ(field.SelectionEnd(), 4);
 }
 
+TEST_F(MobileInputTest, TheViewTakesThePlaceholderAlignmentAndFontSizeOfTheField) {
+    SceneObject* screen = Build(R"({name: Screen, rect: {}, components: [Canvas], children: [
+        {name: Field, rect: {size: [500, 100]},
+         components: [ManagedKeyboardInputField: {m_TextComponent: Label, m_Placeholder: Hint}],
+         children: [{name: Label, rect: {anchor: fill}, components: [Label: {size: 40, align: Center, verticalAlign: Top}]},
+                    {name: Hint, rect: {anchor: fill}, components: [Label: {text: Your name, color: red}]}]}]})");
+    Frames();
+    screen->Search("Field")->AddComponent<MobileInputField>()->Initialize();
+    const platform::NativeTextInput::View& view = *Native().Find(0);
+    EXPECT_EQ(view.placeholder, "Your name");
+    EXPECT_EQ(view.align, "UpperCenter");
+    EXPECT_FLOAT_EQ(view.fontSize, 40);
+}
+
 } // namespace
 } // namespace topsix::Plugins

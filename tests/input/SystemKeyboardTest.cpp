@@ -69,6 +69,16 @@ TEST_F(SystemKeyboardTest, AnInputMethodsUnfinishedTextShowsAtTheCaretUntilItIsD
     Frames();
     EXPECT_EQ(label.Text(), "ab각");
     EXPECT_EQ(field.text(), "ab각");
+
+    // Put away while a letter is still being made: the empty field shows its placeholder again.
+    field.SetText("");
+    host.events.emplace_back(platform::TextEvent{"ㄴ", true});
+    Frames();
+    EXPECT_FALSE(field.m_Placeholder->GetObject()->IsActive());
+    field.DeactivateInputField();
+    Frames();
+    EXPECT_EQ(label.Text(), "");
+    EXPECT_TRUE(field.m_Placeholder->GetObject()->IsActive());
 }
 
 TEST_F(SystemKeyboardTest, RightToLeftPositionsCountFromTheEnd) {

@@ -39,6 +39,11 @@ public:
         /// Empty for the default font; a name that is no plain file of the fonts folder is refused.
         std::string font;
         float x = 0, y = 0, width = 0, height = 0;
+        /// Shown while the view is empty.
+        std::string placeholder;
+        /// As "MiddleLeft"; the font's size in pixels.
+        std::string align;
+        float fontSize = 0;
     };
     const View* Find(int id) const;
     bool IsKeyboardShown() const;

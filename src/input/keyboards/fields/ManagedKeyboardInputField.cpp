@@ -184,6 +184,8 @@ void ManagedKeyboardInputField::DeactivateInputField() {
         }
         m_CaretPosition = m_CaretSelectPosition = 0;
     }
+    // An input method's unfinished text went with the keyboard.
+    composition.clear();
     Lower();
     UpdateLabel();
 }
@@ -264,6 +266,8 @@ void ManagedKeyboardInputField::OnAfterFrame() {
 void ManagedKeyboardInputField::UpdateLabel() {
     if (!m_TextComponent)
         return;
+    // One line: the label never wraps.
+    m_TextComponent->SetWrap(false);
     if (m_Placeholder)
         m_Placeholder->GetObject()->SetActive(m_Text.empty() && composition.empty());
     m_TextComponent->SetRightToLeft(KeyboardCountsFromEnd());

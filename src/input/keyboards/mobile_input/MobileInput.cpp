@@ -47,7 +47,8 @@ void MobileInput::Unregister(MobileInputField& field) {
 }
 
 void MobileInput::Execute(int id, const std::string& message) {
-    nlohmann::json json = nlohmann::json::parse(message);
+    // Its keys keep the order in which they were written.
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(message);
     json["id"] = id;
     Native().Execute(id, json.dump());
 }

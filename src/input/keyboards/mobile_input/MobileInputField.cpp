@@ -16,7 +16,7 @@
 namespace topsix::Plugins {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 /// Floats travel as text, a half as "0.5".
 std::string FloatText(float value) {
@@ -24,6 +24,28 @@ std::string FloatText(float value) {
 }
 
 constexpr std::array returnKeyNames{"Default", "Next", "Done", "Search"};
+
+/// The label's alignment as the view names it: where it stands vertically, then horizontally, as "MiddleLeft".
+std::string AlignName(const Label& label) {
+    static constexpr std::array vertical{"Upper", "Middle", "Lower"};
+    const TextFormat format = label.Format();
+    const char* horizontal = "Left";
+    switch (format.align) {
+    case TextAlign::Left:
+    case TextAlign::Start: horizontal = "Left"; break;
+    case TextAlign::Center: horizontal = "Center"; break;
+    case TextAlign::Right:
+    case TextAlign::End: horizontal = "Right"; break;
+    }
+    return std::string(vertical[static_cast<std::size_t>(format.verticalAlign)]) + horizontal;
+}
+
+/// The label's font size in screen pixels: its own size times the scale from its rectangle to the screen.
+float ScreenFontSize(const Label& label) {
+    const float local = label.GetRect()->LocalRect().size.y;
+    const float world = label.GetRect()->WorldRect().size.y;
+    return local > 0 ? label.FontSize() * world / local : label.FontSize();
+}
 
 } // namespace
 
@@ -78,6 +100,9 @@ std::array<float, 4> MobileInputField::ScreenRect() const {
 void MobileInputField::CreateEdit() {
     const Label* label = inputObject->m_TextComponent.Get();
     const Color text = label ? label->color : Color(0, 0, 0, 1);
+    const Label* placeholder =
+        inputObject->m_Placeholder ? inputObject->m_Placeholder->GetObject()->GetComponent<Label>() : nullptr;
+    const Color placeholderColor = placeholder ? placeholder->color : Color(0, 0, 0, 0.5f);
     lastRect = ScreenRect();
     Json message{{"msg", "CREATE_EDIT"},
                  {"x", FloatText(lastRect[0])},
@@ -93,12 +118,16 @@ void MobileInputField::CreateEdit() {
                  {"back_color_g", "1"},
                  {"back_color_b", "1"},
                  {"back_color_a", "0"},
-                 {"font_size", FloatText(label ? label->FontSize() : 0)},
+                 {"font_size", FloatText(label ? ScreenFontSize(*label) : 0)},
                  {"content_type", nullptr},
-                 {"align", "MiddleLeft"},
+                 {"align", label ? AlignName(*label) : "MiddleLeft"},
                  {"with_done_button", IsWithDoneButton},
                  {"with_clear_button", IsWithClearButton},
-                 {"placeholder", ""},
+                 {"placeholder", placeholder ? Json(placeholder->Text()) : Json(nullptr)},
+                 {"placeholder_color_r", FloatText(placeholderColor.r)},
+                 {"placeholder_color_g", FloatText(placeholderColor.g)},
+                 {"placeholder_color_b", FloatText(placeholderColor.b)},
+                 {"placeholder_color_a", FloatText(placeholderColor.a)},
                  {"multiline", false},
                  {"font", CustomFont},
                  {"input_type", "Default"},
