@@ -12,6 +12,7 @@ void AddMatchTypes() {
     AddContestantsTypes();
     AddPunishmentsTypes();
     AddStageTypes();
+    AddMatchScreenTypes();
     AddMatchesTypes();
 }
 

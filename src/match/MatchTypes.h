@@ -15,6 +15,7 @@ void AddPlacementTypes();
 void AddContestantsTypes();
 void AddPunishmentsTypes();
 void AddStageTypes();
+void AddMatchScreenTypes();
 void AddMatchesTypes();
 
 } // namespace topsix

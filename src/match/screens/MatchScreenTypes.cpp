@@ -1,0 +1,19 @@
+#include "match/MatchTypes.h"
+
+#include "engine/assets/Describe.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/graphics/EllipseShape.h"
+#include "engine/ui/graphics/RectangleShape.h"
+#include "match/screens/MatchScreensPreview.h"
+#include "match/screens/question/HudLayout.h"
+#include "match/screens/question/MenuQuestion.h"
+#include "match/screens/results/MenuVictory.h"
+
+namespace topsix {
+
+void AddMatchScreenTypes() {
+    AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
+}
+
+} // namespace topsix

@@ -1,0 +1,63 @@
+#include "match/screens/MatchScreensPreview.h"
+
+#include "engine/tween/Tween.h"
+#include "match/contestants/ContestantData.h"
+#include "match/game/Game.h"
+#include "match/screens/question/MenuQuestion.h"
+#include "match/screens/results/MenuVictory.h"
+
+namespace topsix {
+
+namespace {
+
+ContestantData Sample(std::string name, Color ui) {
+    ContestantData data;
+    data.name = std::move(name);
+    data.contestantColor.ui = ui;
+    return data;
+}
+
+} // namespace
+
+void MatchScreensPreview::OnFirstFrame() {
+    if (!Game::Instance()->playerSave)
+        Game::Instance()->LoadRecords();
+    Step();
+}
+
+void MatchScreensPreview::Step() {
+    const Handle<MenuQuestion> question = MenuQuestion::Instance();
+    const Handle<MenuVictory> victory = MenuVictory::Instance();
+    const Color aqua = playerColor, coral = opponentColor;
+    float next = stepSeconds;
+    switch (step++) {
+    case 0:
+        question->Show();
+        question->SetQuestion("Name something you take to the beach");
+        question->SetPlayer1Color(aqua);
+        question->SetPlayer2Color(coral);
+        question->SetPlayer1Score(0);
+        question->SetPlayer2Score(0);
+        question->ShowScoreGauge();
+        question->ShowSkipButton(5, false);
+        Tween::DelayedCall(this, 1.5f, [question] {
+            question->SetPlayer1Score(49);
+            question->SetPlayer2Score(26);
+        });
+        break;
+    case 1:
+        victory->Show(MenuVictory::VictoryTypes::Round);
+        victory->SetPlayer(Sample("Robin", aqua));
+        // The banner closes itself after 3 s and slides out for 0.5 s.
+        next = std::max(stepSeconds, 4.5f);
+        break;
+    case 2:
+        victory->Show(MenuVictory::VictoryTypes::Match);
+        victory->SetPlayer(Sample(longName, coral));
+        break;
+    default: return;
+    }
+    Tween::DelayedCall(this, next, [this] { Step(); });
+}
+
+} // namespace topsix
