@@ -144,6 +144,16 @@ TEST_P(AnswerFieldTest, CleansWhatItIsGivenAndCutsNoPairInTwo) {
         EXPECT_EQ(Field().text(), each.kept) << each.given << " within " << each.limit;
         EXPECT_EQ(Backend().Text(), each.kept) << each.given << " within " << each.limit;
     }
+    // A caret that a new text would leave inside a pair moves before it.
+    Field().SetCharacterLimit(0);
+    Field().SetText("");
+    Settle();
+    Type("ab");
+    Settle();
+    ASSERT_EQ(Field().CaretPosition(), 2);
+    Field().SetText("a\U0001F600");
+    EXPECT_EQ(Field().CaretPosition(), 1);
+    EXPECT_EQ(Field().CaretSelectPosition(), 1);
 }
 
 TEST_P(AnswerFieldTest, ThirtyLettersASecondEachShowByTheNextFrameInOrder) {

@@ -68,6 +68,7 @@ void ManagedKeyboardInputField::SetText(std::string value, bool sendCallback, bo
         m_CaretPosition = m_CaretSelectPosition = length;
     else if (length < m_CaretSelectPosition)
         m_CaretSelectPosition = length;
+    KeepCaretOffPairs();
     if (sendCallback)
         onValueChanged.Invoke(m_Text);
     UpdateLabel();
@@ -234,11 +235,19 @@ bool ManagedKeyboardInputField::Pull(ManagedKeyboard& keyboard) {
         caretBlinkStart = SmartTime::Current();
     m_CaretPosition = caret;
     m_CaretSelectPosition = anchor;
+    KeepCaretOffPairs();
     if (m_Text != typed)
         keyboard.SetText(m_Text);
     onValueChanged.Invoke(m_Text);
     UpdateLabel();
     return true;
+}
+
+void ManagedKeyboardInputField::KeepCaretOffPairs() {
+    const std::u16string text = ToUtf16(m_Text);
+    for (int* end : {&m_CaretPosition, &m_CaretSelectPosition})
+        if (SplitsPair(text, *end))
+            --*end;
 }
 
 void ManagedKeyboardInputField::OnAfterFrame() {

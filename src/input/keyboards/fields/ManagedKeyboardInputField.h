@@ -84,6 +84,8 @@ private:
     bool Pull(ManagedKeyboard& keyboard);
     void UpdateLabel();
     void PlaceCaret();
+    /// Moves either end of the selection that stands inside a surrogate pair to before it.
+    void KeepCaretOffPairs();
     void Raise();
     void Lower();
     SceneObject* Root() const;
