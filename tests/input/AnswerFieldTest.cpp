@@ -111,6 +111,19 @@ TEST_P(AnswerFieldTest, AChangeOfLocaleWhileOpenKeepsTheText) {
     }
 }
 
+TEST_P(AnswerFieldTest, AFieldMadeInertAndPutAwayClosesItsKeyboard) {
+    Type("ab");
+    Settle();
+    Field().interactable = false;
+    Field().DeactivateInputField();
+    Settle();
+    EXPECT_FALSE(Field().IsActive());
+    EXPECT_FALSE(Backend().IsOpened());
+    Press(Key::Return);
+    Settle();
+    EXPECT_EQ(Submitted(), "");
+}
+
 TEST_P(AnswerFieldTest, LatchesOnceOpenAndDropsWhatWaitsOnAClose) {
     int latched = 0;
     Backend().Close();

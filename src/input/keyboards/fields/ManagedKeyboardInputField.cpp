@@ -179,11 +179,13 @@ void ManagedKeyboardInputField::DeactivateInputField() {
         if (submitOnUnFocus)
             onSubmitEdit.Invoke(m_Text);
         m_OnDeactivateInputEvent.Invoke();
-        if (ManagedKeyboard* keyboard = Backend()) {
-            keyboard->Close();
-            keyboard->onSubmit.Remove({this, &ManagedKeyboardInputField::OnSubmitFromKeyboard});
-        }
         m_CaretPosition = m_CaretSelectPosition = 0;
+    }
+    // The keyboard goes with the field, even one made inert while it was typing: left open, it would go on serving
+    // a field that no longer listens.
+    if (ManagedKeyboard* keyboard = Backend()) {
+        keyboard->Close();
+        keyboard->onSubmit.Remove({this, &ManagedKeyboardInputField::OnSubmitFromKeyboard});
     }
     // An input method's unfinished text went with the keyboard.
     composition.clear();
