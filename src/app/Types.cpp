@@ -5,6 +5,7 @@
 #include "input/InputTypes.h"
 #include "match/MatchTypes.h"
 #include "meta/MetaTypes.h"
+#include "modes/ModesTypes.h"
 #include "services/ServicesTypes.h"
 
 namespace topsix {
@@ -15,6 +16,7 @@ void AddAllTypes() {
     AddMatchTypes();
     AddAnswerInputTypes();
     AddMetaTypes();
+    AddModesTypes();
     AddServicesTypes();
 }
 

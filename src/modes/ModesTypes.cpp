@@ -1,0 +1,9 @@
+#include "modes/ModesTypes.h"
+
+namespace topsix {
+
+void AddModesTypes() {
+    AddTournamentsTypes();
+}
+
+} // namespace topsix

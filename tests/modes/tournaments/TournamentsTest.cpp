@@ -1,0 +1,61 @@
+#include "engine/assets/Assets.h"
+#include "engine/text/Label.h"
+#include "meta/screens/MetaScreenTest.h"
+#include "modes/tournaments/MenuTournamentTicket.h"
+#include "modes/tournaments/TournamentList.h"
+#include "modes/tournaments/TournamentManager.h"
+#include "modes/tournaments/TournamentTutorial.h"
+
+namespace topsix {
+namespace {
+
+class TournamentsTest : public MetaScreenTest {
+protected:
+    const TournamentList& List() { return TournamentManager::Instance()->TournamentList(); }
+};
+
+TEST_F(TournamentsTest, TheShippedListStartsWithTheTutorialAndClampsAtItsEnd) {
+    const TournamentList& list = List();
+    ASSERT_EQ(list.tournamentDatas.size(), 16u);
+    EXPECT_EQ(list.GetTournamentData(0).type, TournamentData::Types::Tutorial);
+    EXPECT_EQ(list.GetTournamentData(1).type, TournamentData::Types::Default);
+    EXPECT_EQ(list.GetTournamentData(1).nameType, TournamentData::NameTypes::City);
+    EXPECT_EQ(list.GetTournamentData(15).nameType, TournamentData::NameTypes::World);
+    EXPECT_EQ(list.GetTournamentData(15).stepType, TournamentData::StepTypes::Final);
+    EXPECT_EQ(&list.GetTournamentData(99), &list.GetTournamentData(15));
+    EXPECT_EQ(&list.GetTournamentData(-1), &list.GetTournamentData(0));
+}
+
+TEST_F(TournamentsTest, ANewPlayerLoadsTheTutorial) {
+    bool loaded = false;
+    TournamentManager::Instance()->LoadTournament({this, [&loaded] { loaded = true; }});
+    Wait(0.2f);
+    ASSERT_TRUE(loaded);
+    Tournament* current = TournamentManager::Instance()->CurrentTournament();
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(TournamentTutorial::Instance());
+    EXPECT_EQ(current->tournamentData.type, TournamentData::Types::Tutorial);
+    EXPECT_FALSE(current->TournamentStarted());
+    EXPECT_FALSE(current->TournamentCompleted());
+}
+
+TEST_F(TournamentsTest, TheTicketShowsTheDoubledPrizeAndJoinsOnce) {
+    Screens("  - use: screens/MenuTournamentTicket\n");
+    MenuTournamentTicket& ticket = *MenuTournamentTicket::Instance();
+    TournamentData data = List().GetTournamentData(1);
+    data.prizeMoney = 500;
+    int joined = 0;
+    ticket.SetTournamentData(data);
+    ticket.SetOnFinishCallback({this, [&joined] { ++joined; }});
+    ticket.Show();
+    Frames();
+    // No puzzle is in progress here: no piece, and the extra coins once.
+    EXPECT_FALSE(ticket.prizePuzzle->IsActive());
+    EXPECT_EQ(ticket.prizeMoneyText->ShownText(), "1,500");
+    ticket.ButtonJoin();
+    ticket.ButtonJoin();
+    EXPECT_EQ(joined, 1);
+}
+
+} // namespace
+} // namespace topsix
