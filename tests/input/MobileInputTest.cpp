@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "input/keyboards/mobile_input/MobileInputField.h"
@@ -70,9 +71,17 @@ TEST_F(MobileInputTest, TheViewTakesThePlaceholderAlignmentAndFontSizeOfTheField
          children: [{name: Label, rect: {anchor: fill}, components: [Label: {size: 40, align: Center, verticalAlign: Top}]},
                     {name: Hint, rect: {anchor: fill}, components: [Label: {text: Your name, color: red}]}]}]})");
     Frames();
-    screen->Search("Field")->AddComponent<MobileInputField>()->Initialize();
+    MobileInputField& field = *screen->Search("Field")->AddComponent<MobileInputField>();
+    field.Initialize();
     const platform::NativeTextInput::View& view = *Native().Find(0);
     EXPECT_EQ(view.placeholder, "Your name");
+    EXPECT_EQ(view.align, "UpperCenter");
+    EXPECT_FLOAT_EQ(view.fontSize, 40);
+    // A move of the field moves the view, which keeps the rest.
+    field.Send(nlohmann::json{{"msg", "READY"}}.dump());
+    screen->Search("Field")->GetRect()->SetAnchoredPosition(Vec2(0, 100));
+    Frames();
+    EXPECT_FLOAT_EQ(view.y, 0.425f);
     EXPECT_EQ(view.align, "UpperCenter");
     EXPECT_FLOAT_EQ(view.fontSize, 40);
 }

@@ -77,11 +77,6 @@ void NativeTextInput::Handle(int id, const std::string& json) {
         view.y = FloatOf(message, "y");
         view.width = FloatOf(message, "width");
         view.height = FloatOf(message, "height");
-        if (const auto placeholder = message.find("placeholder");
-            placeholder != message.end() && placeholder->is_string())
-            view.placeholder = placeholder->get<std::string>();
-        view.align = message.value("align", std::string());
-        view.fontSize = message.contains("font_size") ? FloatOf(message, "font_size") : 0;
     } else if (kind == "ANDROID_KEY_DOWN") {
         if (!view.focused)
             return;
