@@ -6,6 +6,9 @@
 #include "engine/ui/graphics/EllipseShape.h"
 #include "engine/ui/graphics/RectangleShape.h"
 #include "match/screens/MatchScreensPreview.h"
+#include "match/screens/popups/MenuContinue.h"
+#include "match/screens/popups/MenuHint.h"
+#include "match/screens/popups/MenuPunishment.h"
 #include "match/screens/question/HudLayout.h"
 #include "match/screens/question/MenuQuestion.h"
 #include "match/screens/results/MenuVictory.h"
@@ -14,6 +17,7 @@ namespace topsix {
 
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
+    AddTypes<MenuContinue, MenuHint, MenuPunishment>();
 }
 
 } // namespace topsix

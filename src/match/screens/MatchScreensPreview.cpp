@@ -3,6 +3,9 @@
 #include "engine/tween/Tween.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
+#include "match/screens/popups/MenuContinue.h"
+#include "match/screens/popups/MenuHint.h"
+#include "match/screens/popups/MenuPunishment.h"
 #include "match/screens/question/MenuQuestion.h"
 #include "match/screens/results/MenuVictory.h"
 
@@ -54,6 +57,19 @@ void MatchScreensPreview::Step() {
     case 2:
         victory->Show(MenuVictory::VictoryTypes::Match);
         victory->SetPlayer(Sample(longName, coral));
+        break;
+    case 3:
+        question->Hide();
+        MenuHint::Instance()->Show();
+        break;
+    case 4:
+        MenuHint::Instance()->Hide();
+        MenuPunishment::Instance()->Show();
+        MenuPunishment::Instance()->ShowButtons();
+        break;
+    case 5:
+        MenuPunishment::Instance()->HideButtons();
+        MenuContinue::Instance()->Show();
         break;
     default: return;
     }

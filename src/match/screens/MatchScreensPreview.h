@@ -6,7 +6,8 @@
 namespace topsix {
 
 /// The test scene of the match's screens, where no match runs: shows each in turn with sample contestants, one step
-/// every `stepSeconds`, so that a script can take its pictures by waiting.
+/// every `stepSeconds`, so that a script can take its pictures by waiting: the question, the round's and the match's
+/// banners, the hint offer, the buzzer buttons and the continue card.
 class MatchScreensPreview : public Component {
 private:
     void OnFirstFrame() override;

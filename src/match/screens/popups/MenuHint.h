@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/ui/screens/Ui.h"
+#include "match/screens/popups/RewardedOffer.h"
+
+namespace topsix {
+
+/// The offer of a hint before the first round: for a video, or free while the player is learning it. The hint is
+/// given to the current match before the callback, which runs once.
+class MenuHint : public Ui<MenuHint> {
+public:
+    Callback<> onFinishCallback;
+
+    void SetFreeHint();
+    void SetOnFinishCallback(Callback<> callback) { onFinishCallback = std::move(callback); }
+
+    void ButtonYes();
+    void ButtonYesFree();
+    void ButtonNo() { onFinishCallback.InvokeOnce(); }
+
+    void Check(const Checker& check) const;
+
+protected:
+    void OnShowStart() override;
+
+private:
+    /// Gives the hint and answers, unless the offer was answered already.
+    void Give(bool free);
+
+    Handle<SceneObject> layoutButtonsRewarded, layoutButtonsFree;
+    RewardedOffer offer;
+
+    REFLECT(MenuHint, Ui, FIELDS(layoutButtonsRewarded, layoutButtonsFree), METHODS(ButtonYes, ButtonYesFree, ButtonNo))
+};
+
+} // namespace topsix

@@ -1,0 +1,100 @@
+#include "match/screens/popups/MenuContinue.h"
+#include "match/screens/popups/MenuHint.h"
+#include "match/screens/popups/MenuPunishment.h"
+#include "meta/screens/MetaScreenTest.h"
+
+namespace topsix {
+namespace {
+
+class RewardedPopupsTest : public MetaScreenTest {
+protected:
+    RewardedPopupsTest() {
+        Screens("  - use: screens/MenuHint\n  - use: screens/MenuPunishment\n  - use: screens/MenuContinue");
+    }
+
+    static MenuHint& Hint() { return *MenuHint::Instance(); }
+    static MenuPunishment& Punishment() { return *MenuPunishment::Instance(); }
+
+    int finished = 0;
+    std::vector<bool> punished;
+};
+
+TEST_F(RewardedPopupsTest, AHintVideoAnswersOnlyWhenEarnedAndOnceHoweverOftenTapped) {
+    Hint().Show();
+    Hint().SetOnFinishCallback({this, [this] { ++finished; }});
+    Frames();
+    EXPECT_TRUE(Hint().GetObject()->Search("Panel/Rewarded")->IsActiveSelf());
+    videos = {false, true, true};
+    Hint().ButtonYes();
+    EXPECT_EQ(finished, 0);
+    Hint().ButtonYes();
+    Hint().ButtonYes();
+    Hint().ButtonNo();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(placements, (std::vector<std::string>{"Hint", "Hint"}));
+}
+
+TEST_F(RewardedPopupsTest, TheFreeHintAndNoAnswerWithoutAVideo) {
+    Hint().Show();
+    Hint().SetFreeHint();
+    Hint().SetOnFinishCallback({this, [this] { ++finished; }});
+    EXPECT_TRUE(Hint().GetObject()->Search("Panel/Free")->IsActiveSelf());
+    EXPECT_FALSE(Hint().GetObject()->Search("Panel/Rewarded")->IsActiveSelf());
+    Hint().ButtonYesFree();
+    Hint().ButtonYesFree();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(placements.empty());
+}
+
+TEST_F(RewardedPopupsTest, TheBuzzerPunishesForAnEarnedVideoOnlyAndSkipsOnce) {
+    Player().IncrementSeriesNum(2);
+    Punishment().Show();
+    Frames();
+    EXPECT_FALSE(Punishment().GetObject()->Search("Buttons")->IsActiveSelf());
+    const auto listen = [this] {
+        Punishment().SetOnFinishCallback(
+            {this, [this](bool punish, PunishmentElement*) { punished.push_back(punish); }});
+    };
+    listen();
+    Punishment().ShowButtons(0.5f);
+    EXPECT_TRUE(Punishment().GetObject()->Search("Buttons/Rewarded")->IsActiveSelf());
+    EXPECT_FALSE(Punishment().GetObject()->Search("Buttons/Free")->IsActiveSelf());
+    videos = {false, true};
+    Punishment().ButtonBuzzer();
+    EXPECT_TRUE(punished.empty());
+    Punishment().ButtonBuzzer();
+    Punishment().ButtonBuzzer();
+    Punishment().ButtonSkip();
+    EXPECT_EQ(punished, std::vector<bool>{true});
+    listen();
+    Punishment().ButtonSkip();
+    Punishment().ButtonBuzzerFree();
+    EXPECT_EQ(punished, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RewardedPopupsTest, HidingTheButtonsMidFadeFadesThemOutFromFull) {
+    Punishment().Show();
+    Punishment().ShowButtons(0.5f);
+    EXPECT_TRUE(Punishment().GetObject()->Search("Buttons/Free")->IsActiveSelf());
+    Wait(0.2f);
+    int hidden = 0;
+    Punishment().HideButtons(0.5f, {this, [&] { ++hidden; }});
+    Frames();
+    auto& group = *Punishment().GetObject()->Search("Buttons")->GetComponent<CanvasGroup>();
+    EXPECT_GT(group.alpha, 0.9f);
+    EXPECT_FALSE(group.interactable);
+    Wait(0.6f);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Punishment().GetObject()->Search("Buttons")->IsActiveSelf());
+}
+
+TEST_F(RewardedPopupsTest, ContinueCallsBackOnce) {
+    MenuContinue::Instance()->Show();
+    MenuContinue::Instance()->SetContinueCallback({this, [this] { ++finished; }});
+    MenuContinue::Instance()->ButtonContinue();
+    MenuContinue::Instance()->ButtonContinue();
+    EXPECT_EQ(finished, 1);
+}
+
+} // namespace
+} // namespace topsix
