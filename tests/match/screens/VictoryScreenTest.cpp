@@ -1,0 +1,63 @@
+#include "match/contestants/ContestantData.h"
+#include "match/screens/results/MenuVictory.h"
+#include "meta/screens/MetaScreenTest.h"
+
+namespace topsix {
+namespace {
+
+class VictoryScreenTest : public MetaScreenTest {
+protected:
+    VictoryScreenTest() { Screens("  - use: screens/MenuVictory"); }
+
+    static MenuVictory& Victory() { return *MenuVictory::Instance(); }
+    void ShowRound() {
+        Victory().Show(MenuVictory::VictoryTypes::Round);
+        Victory().SetOnFinishCallback({this, [this] { ++finished; }});
+    }
+
+    int finished = 0;
+};
+
+TEST_F(VictoryScreenTest, TheBannerClosesItselfOnceAndALateSkipCallsNothing) {
+    ShowRound();
+    EXPECT_TRUE(Victory().GetObject()->Search("Skip")->IsActiveSelf());
+    EXPECT_FALSE(Victory().GetObject()->Search("WinnerLine/Match")->IsActiveSelf());
+    Wait(2.9f);
+    EXPECT_EQ(finished, 0);
+    Wait(0.2f);
+    EXPECT_EQ(finished, 1);
+    Victory().Skip();
+    Wait(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Victory().IsDisplayed());
+}
+
+TEST_F(VictoryScreenTest, TheSkipButtonWaitsForTheTutorialButASkipEndsTheBannerOnce) {
+    ShowRound();
+    Wait(1);
+    Victory().ButtonSkipVictoryAnimation();
+    EXPECT_EQ(finished, 0);
+    Victory().Skip();
+    Victory().Skip();
+    EXPECT_EQ(finished, 1);
+    Wait(4);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Victory().IsDisplayed());
+}
+
+TEST_F(VictoryScreenTest, AnyNameIsShownAsItIsInTheWinnersColour) {
+    Victory().Show(MenuVictory::VictoryTypes::Match);
+    ContestantData winner;
+    winner.name = "<color=red>Maximiliana-Anastasia von Wolkenstein-Trostburg</color>";
+    winner.contestantColor.ui = {1, 0.3f, 0.5f, 1};
+    Victory().SetPlayer(winner);
+    Frames();
+    auto& name = *Victory().GetObject()->Search("NameLine/Card/Name")->GetComponent<Label>();
+    EXPECT_EQ(name.ShownText(), winner.name);
+    EXPECT_EQ(name.color, winner.contestantColor.ui);
+    EXPECT_FALSE(Victory().GetObject()->Search("Skip")->IsActiveSelf());
+    EXPECT_TRUE(Victory().GetObject()->Search("WinnerLine/Match")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace topsix
