@@ -5,6 +5,11 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/ui/safe_area/SafeArea.h"
+#include "input/answers/AnswerBarPreview.h"
+#include "input/answers/AnswerBox.h"
+#include "input/answers/MenuAnswersRecap.h"
+#include "input/answers/MenuInputBottom.h"
+#include "input/answers/RecapLine.h"
 #include "input/keyboards/KeyboardManager.h"
 #include "input/keyboards/KeyboardStandIn.h"
 #include "input/keyboards/fields/InputFieldLockCanvas.h"
@@ -25,6 +30,8 @@ void AddAnswerInputTypes() {
     AddTypes<KeyboardManager, KeyboardStandIn, ManagedKeyboardInputField, InputFieldLockCanvas, InputFieldPreview,
              ContainerKeyboardArea, LayoutElementKeyboardArea>();
     AddTypes<Plugins::PluginHost, Plugins::MobileInput, Plugins::MobileInputField>();
+    AddTypes<MenuInputBottom, MenuInputBottoms::AnswerBox, MenuAnswersRecap, MenuAnswersRecaps::AnswerBox,
+             AnswerBarPreview>();
 }
 
 } // namespace topsix
