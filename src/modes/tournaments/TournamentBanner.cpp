@@ -45,11 +45,15 @@ void TournamentBanner::UpdateBannerContent() {
     const Handle<GeoIp> geoIp = GeoIp::Instance();
     std::string name;
     bool localized = !geoIp->GeoLocalized();
+    // Before the lookup has started, the place is the locale's default name.
+    const auto place = [](const std::string& found, const Ref<ElementString>& fallback) {
+        return found.empty() && fallback ? fallback->GetCurrent() : found;
+    };
     switch (data.nameType) {
-    case TournamentData::NameTypes::City: name = geoIp->City(); break;
-    case TournamentData::NameTypes::County: name = geoIp->County(); break;
-    case TournamentData::NameTypes::Region: name = geoIp->Region(); break;
-    case TournamentData::NameTypes::Country: name = geoIp->Country(); break;
+    case TournamentData::NameTypes::City: name = place(geoIp->City(), geoIp->cityDefault); break;
+    case TournamentData::NameTypes::County: name = place(geoIp->County(), geoIp->countyDefault); break;
+    case TournamentData::NameTypes::Region: name = place(geoIp->Region(), geoIp->regionDefault); break;
+    case TournamentData::NameTypes::Country: name = place(geoIp->Country(), geoIp->countryDefault); break;
     case TournamentData::NameTypes::World:
         name = worldElementString ? FixSerializationIssues(worldElementString->GetCurrent()) : "";
         localized = true;

@@ -5,6 +5,7 @@
 #include "framework/localization/elements/ElementString.h"
 #include "modes/ModesTypes.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
+#include "modes/tournaments/TicketPreview.h"
 #include "modes/tournaments/TournamentBanner.h"
 #include "modes/tournaments/TournamentList.h"
 #include "modes/tournaments/TournamentManager.h"
@@ -15,7 +16,7 @@ namespace topsix {
 
 void AddTournamentsTypes() {
     AddTypes<TournamentList, TournamentSceneData, TournamentManager, TournamentTutorial, TournamentBanner,
-             MenuTournamentTicket>();
+             MenuTournamentTicket, TicketPreview>();
 }
 
 } // namespace topsix

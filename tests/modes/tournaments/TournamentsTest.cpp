@@ -57,5 +57,36 @@ TEST_F(TournamentsTest, TheTicketShowsTheDoubledPrizeAndJoinsOnce) {
     EXPECT_EQ(joined, 1);
 }
 
+TEST_F(TournamentsTest, AWonTutorialMovesThePlayerOnAndHandsTheTicketOfTheFirstBracket) {
+    Screens("  - use: screens/BackgroundBlackDefault\n  - use: screens/MenuTournamentTicket\n");
+    TournamentManager::Instance()->LoadTournament();
+    Wait(0.2f);
+    Tournament& tutorial = *TournamentManager::Instance()->CurrentTournament();
+    MenuTournamentTicket& ticket = *MenuTournamentTicket::Instance();
+
+    int wentOn = 0;
+    tutorial.MatchCompletedStart(Tournament::ResultTypes::Lose, {this, [&wentOn] { ++wentOn; }});
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(Player().TournamentNum(), 0);
+    EXPECT_FALSE(ticket.IsShownOrAlmost());
+
+    tutorial.MatchCompletedStart(Tournament::ResultTypes::Win, {this, [&wentOn] { ++wentOn; }});
+    EXPECT_EQ(Player().TournamentNum(), 1);
+    Wait(0.5f);
+    ASSERT_TRUE(ticket.IsDisplayed());
+    EXPECT_EQ(wentOn, 1);
+    EXPECT_EQ(ticket.GetObject()->Search("Step")->GetComponent<Label>()->ShownText(), "QUALIFIER");
+    ticket.ButtonJoin();
+    Wait(0.5f);
+    EXPECT_EQ(wentOn, 2);
+    EXPECT_FALSE(ticket.IsShownOrAlmost());
+
+    // The number was saved at once: a new run starts in the first bracket.
+    Restart();
+    EXPECT_EQ(Player().TournamentNum(), 1);
+    EXPECT_EQ(TournamentManager::Instance()->TournamentList().GetTournamentData(1).type,
+              TournamentData::Types::Default);
+}
+
 } // namespace
 } // namespace topsix
