@@ -6,6 +6,10 @@
 #include "engine/ui/graphics/EllipseShape.h"
 #include "engine/ui/graphics/RectangleShape.h"
 #include "match/screens/MatchScreensPreview.h"
+#include "match/screens/intros/MenuRound2.h"
+#include "match/screens/intros/MenuRound3.h"
+#include "match/screens/intros/MenuTransition.h"
+#include "match/screens/intros/RoundCountdown.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
@@ -18,6 +22,7 @@ namespace topsix {
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
     AddTypes<MenuContinue, MenuHint, MenuPunishment>();
+    AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition>();
 }
 
 } // namespace topsix

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
+#include "match/screens/intros/MenuRound2.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
@@ -70,6 +71,10 @@ void MatchScreensPreview::Step() {
     case 5:
         MenuPunishment::Instance()->HideButtons();
         MenuContinue::Instance()->Show();
+        break;
+    case 6:
+        MenuContinue::Instance()->Hide();
+        MenuRound2::Instance()->Show();
         break;
     default: return;
     }
