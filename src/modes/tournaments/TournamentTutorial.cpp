@@ -63,9 +63,12 @@ void TournamentTutorial::SetVisual(bool shown) const {
 void TournamentTutorial::PlayMainMenu(Callback<> callback) {
     SetVisual(true);
     SetSceneryState(Scenery::SceneryStates::Home);
-    MenuHome::Instance()->SetModeDefault(0);
-    MenuHome::Instance()->Show();
-    MenuCurrency::Instance()->Show(MenuCurrency::DisplayModes::Both, true);
+    if (const Handle<MenuHome> home = MenuHome::Instance()) {
+        home->SetModeDefault(0);
+        home->Show();
+    }
+    if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
+        currency->Show(MenuCurrency::DisplayModes::Both, true);
     TaskSequence(this).AddWait(0.1f).AddTask([callback = std::move(callback)] { callback.Invoke(); }).Start();
 }
 
@@ -75,8 +78,10 @@ void TournamentTutorial::PlayTournament(Callback<>) {
         ->EventCustom("Tournament_start")
         .AddParameter("Tournament_num", Player().TournamentNum())
         .Send();
-    MenuHome::Instance()->Hide();
-    MenuCurrency::Instance()->Hide();
+    if (const Handle<MenuHome> home = MenuHome::Instance())
+        home->Hide();
+    if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
+        currency->Hide();
 
     Matches::MatchManager& manager = *Matches::MatchManager::Instance();
     Matches::Match& match = manager.LoadMatch(*manager.GetMatchTemplate());
@@ -174,7 +179,7 @@ void TournamentTutorial::DebugWinNextMatch() {
         SetVisual(false);
         MatchCompletedEnd(ResultTypes::Win);
     };
-    if (home->IsDisplayed())
+    if (home && home->IsDisplayed())
         home->Hide({this, win});
     else
         win();

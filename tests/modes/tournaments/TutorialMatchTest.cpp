@@ -1,0 +1,93 @@
+#include "framework/ui/screens/VorlaUi.h"
+#include "match/matches/MatchFixture.h"
+#include "match/saves/InGameSave.h"
+#include "modes/tournaments/MenuTournamentTicket.h"
+#include "modes/tournaments/TournamentManager.h"
+#include "modes/tournaments/TournamentTutorial.h"
+
+namespace topsix::Matches {
+namespace {
+
+/// The tutorial as the player meets it: Play, one match through the match manager on a recording stage, then the
+/// ticket or the tutorial again.
+class TutorialMatchTest : public MatchFixture {
+protected:
+    TutorialMatchTest() {
+        Build(R"(components: [VorlaUi]
+children:
+  - use: screens/BackgroundBlackDefault
+  - use: screens/MenuTournamentTicket
+)");
+        TournamentManager::Instance()->LoadTournament();
+        Wait(0.2f);
+    }
+
+    static Tournament& Current() { return *TournamentManager::Instance()->CurrentTournament(); }
+
+    /// Plays the tutorial's match to its end, the player winning the rounds named.
+    void PlayMatch(std::initializer_list<bool> playerWins) {
+        Tournament& tutorial = Current();
+        tutorial.PlayTournament({});
+        Match& match = MatchFixture::Current();
+        EXPECT_EQ(match.OpponentContestantData()->contestantColor.ui,
+                  Settings::Instance()->opponentContestantColors.front().ui);
+        EXPECT_TRUE(match.OpponentContestantData()->skinId.empty());
+        EXPECT_TRUE(match.Tournament().IsTutorial());
+        match.SetStage(stage);
+        stage->match = &match;
+        Wait(1);
+        for (const bool won : playerWins) {
+            Round& round = *MatchFixture::Current().Round();
+            ASSERT_EQ(round.State(), RoundStates::Game);
+            won ? round.DebugPlayerWin() : round.DebugOpponentWin();
+            Frames();
+        }
+    }
+};
+
+TEST_F(TutorialMatchTest, ALostTutorialIsOfferedAgain) {
+    const Handle<TournamentTutorial> first = TournamentTutorial::Instance();
+    PlayMatch({false, false, false});
+    Wait(0.3f);
+    EXPECT_EQ(Player().TournamentNum(), 0);
+    EXPECT_FALSE(MenuTournamentTicket::Instance()->IsShownOrAlmost());
+    // A new level in place of the old one.
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(TournamentTutorial::Instance());
+    EXPECT_FALSE(TournamentTutorial::Instance()->isCompleted);
+}
+
+TEST_F(TutorialMatchTest, AWonTutorialWaitsOnTheTicketThenStartsTheFirstBracket) {
+    PlayMatch({true, true, true});
+    MenuTournamentTicket& ticket = *MenuTournamentTicket::Instance();
+    Wait(0.5f);
+    EXPECT_EQ(Player().TournamentNum(), 1);
+    ASSERT_TRUE(ticket.IsDisplayed());
+    // The match waits on the ticket.
+    EXPECT_NE(MatchManager::Instance()->CurrentMatch(), nullptr);
+    ticket.ButtonJoin();
+    ticket.ButtonJoin();
+    Wait(0.3f);
+    EXPECT_FALSE(ticket.IsShownOrAlmost());
+    EXPECT_EQ(Current().tournamentData.type, TournamentData::Types::Default);
+    EXPECT_EQ(Current().tournamentData.nameType, TournamentData::NameTypes::City);
+}
+
+TEST_F(TutorialMatchTest, TheResumeRecordWaitsForTheFirstRoundAndStopsAtTheEnd) {
+    InGameSave& save = *Game::Instance()->inGameSave;
+    Tournament& tutorial = Current();
+    tutorial.PlayTournament({});
+    MatchFixture::Current().SetStage(stage);
+    Wait(1);
+    tutorial.SaveTournament();
+    EXPECT_EQ(save.tournamentNum, -1);
+    MatchFixture::Current().Round()->DebugPlayerWin();
+    Frames();
+    tutorial.SaveTournament();
+    EXPECT_EQ(save.tournamentNum, 0);
+    EXPECT_EQ(save.matchNum, 0);
+    EXPECT_EQ(save.roundNum, 1);
+}
+
+} // namespace
+} // namespace topsix::Matches
