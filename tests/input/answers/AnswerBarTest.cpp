@@ -1,0 +1,184 @@
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Label.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/EllipseShape.h"
+#include "engine/ui/graphics/RectangleShape.h"
+#include "framework/ui/screens/VorlaUi.h"
+#include "input/answers/AnswerBox.h"
+#include "input/answers/MenuAnswersRecap.h"
+#include "input/answers/MenuInputBottom.h"
+#include "match/contestants/ContestantData.h"
+#include "match/questions/Answer.h"
+#include "match/questions/GivenAnswer.h"
+#include "support/GameTest.h"
+
+namespace topsix {
+namespace {
+
+using Types = AnswerBoxData::AnswerBoxTypes;
+using MenuInputBottoms::AnswerBox;
+
+/// The shipped answer bar and recap under a root without transitions.
+class AnswerBarTest : public GameTest {
+protected:
+    AnswerBarTest() {
+        Build("components: [VorlaUi]\nchildren:\n  - use: screens/MenuInputBottom\n  - use: screens/MenuAnswersRecap");
+        Frames();
+        Bar().Show();
+        Bar().SetOnSubmit({this, [this](const std::string& text) {
+                               submitted.push_back(text);
+                               Bar().ResetInputField();
+                           }});
+        Frames();
+    }
+
+    static MenuInputBottom& Bar() { return *MenuInputBottom::Instance(); }
+    static MenuAnswersRecap& Recap() { return *MenuAnswersRecap::Instance(); }
+    static AnswerBox& Player() { return *Bar().answerBoxPlayer1; }
+    static AnswerBox& Opponent() { return *Bar().answerBoxPlayer2; }
+    static bool Up(AnswerBox& box) { return box.visual->IsActiveSelf(); }
+    static bool Showing(AnswerBox& box, Types type) {
+        const Handle<SceneObject>& layout = type == Types::Good    ? box.goodLayout
+                                            : type == Types::Idk   ? box.idkLayout
+                                            : type == Types::Wrong ? box.wrongMarker
+                                                                   : box.alreadyGivenMarker;
+        return Up(box) && layout->IsActive();
+    }
+
+    std::vector<std::string> submitted;
+};
+
+TEST_F(AnswerBarTest, FailuresOfAKindAlreadyWaitingAreDroppedWhileFindsAlwaysQueue) {
+    Player().ShowAnswerBox({Types::Good, "Towel", 34});
+    for (int i = 0; i < 3; ++i)
+        Player().ShowAnswerBox({Types::Wrong});
+    EXPECT_EQ(Player().Waiting(), 1u);
+    Player().ShowAnswerBox({Types::Good, "Ball", 5});
+    Player().ShowAnswerBox({Types::Good, "Ball", 5});
+    EXPECT_EQ(Player().Waiting(), 3u);
+
+    // A failure of the kind on screen, with none waiting, is shown after it.
+    Opponent().ShowAnswerBox({Types::Wrong});
+    Opponent().ShowAnswerBox({Types::Wrong});
+    EXPECT_EQ(Opponent().Waiting(), 1u);
+    Wait(2.8f);
+    EXPECT_FALSE(Up(Opponent()));
+    Wait(0.3f);
+    EXPECT_TRUE(Showing(Opponent(), Types::Wrong));
+}
+
+TEST_F(AnswerBarTest, EachBoxTakesTwoSevenSecondsAndTheNextFollowsAQuarterLater) {
+    Player().ShowAnswerBox({Types::Good, "Towel", 34});
+    Player().ShowAnswerBox({Types::Good, "Sunscreen", 26});
+    Frames();
+    EXPECT_TRUE(Showing(Player(), Types::Good));
+    EXPECT_EQ(Player().goodAnwserText->Text(), "Towel");
+    EXPECT_EQ(Player().goodAnwserPoint->Text(), "34");
+    Wait(2.8f);
+    EXPECT_FALSE(Up(Player()));
+    EXPECT_FALSE(Bar().AnswerBoxesQueueCompleted());
+    Wait(0.25f);
+    EXPECT_TRUE(Showing(Player(), Types::Good));
+    EXPECT_EQ(Player().goodAnwserText->Text(), "Sunscreen");
+    Wait(3);
+    EXPECT_TRUE(Bar().AnswerBoxesQueueCompleted());
+}
+
+TEST_F(AnswerBarTest, AKeyRisesGrowsAndFadesWhileTheBoxIsUp) {
+    Player().ShowAnswerBox({Types::Hint, "Towel", 34, true});
+    Wait(0.2f);
+    CanvasGroup& key = *Player().goodAnwserKeyCanvasGroup;
+    EXPECT_FLOAT_EQ(key.alpha, 0);
+    EXPECT_TRUE(Player().hintMarker->IsActive());
+    EXPECT_EQ(Player().goodAnwserText->color, Player().goodAnwserTextKeyColor);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(key.alpha, 1);
+    EXPECT_NEAR(key.GetObject()->GetRect()->AnchoredPosition().y, 350, 0.5f);
+    EXPECT_NEAR(key.GetObject()->LocalScale().x, 3, 0.01f);
+    Wait(0.7f);
+    EXPECT_FLOAT_EQ(key.alpha, 0);
+}
+
+TEST_F(AnswerBarTest, HidingTheBarMidDisplayLeavesBothBoxesIdle) {
+    Player().ShowAnswerBox({Types::Good, "Towel", 34});
+    Player().ShowAnswerBox({Types::Idk});
+    Opponent().ShowAnswerBox({Types::Good, "Ball", 5});
+    Wait(1);
+    EXPECT_FALSE(Bar().AnswerBoxesQueueCompleted());
+    Bar().Hide();
+    Frames();
+    Bar().Show();
+    Frames();
+    EXPECT_TRUE(Bar().AnswerBoxesQueueCompleted());
+    EXPECT_EQ(Player().Waiting() + Opponent().Waiting(), 0u);
+    EXPECT_FALSE(Up(Player()));
+    Player().ShowAnswerBox({Types::AlreadyGiven});
+    Frames();
+    EXPECT_TRUE(Showing(Player(), Types::AlreadyGiven));
+}
+
+TEST_F(AnswerBarTest, TheTimerTurnsPastThreeQuarters) {
+    for (const auto& [progress, end] : {std::pair{0.75f, false}, {0.7501f, true}}) {
+        Bar().ShowProgression(progress);
+        EXPECT_NEAR(Bar().circleTimerImage->fillAmount, 0.25f, 0.001f);
+        EXPECT_EQ(Bar().circleTimerImage->color, end ? Bar().circleTimerColorEnd : Bar().circleTimerColorDefault);
+    }
+}
+
+TEST_F(AnswerBarTest, EnterSubmitsOnceUntilSomethingIsTyped) {
+    Bar().ButtonEnter();
+    Bar().ButtonEnter();
+    EXPECT_EQ(submitted, std::vector<std::string>{""});
+    Bar().managedKeyboardInputField->SetText("Towel");
+    Bar().ButtonEnter();
+    Bar().ButtonEnter();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"", "Towel"}));
+    Bar().Hide();
+    Frames();
+    Bar().ButtonEnter();
+    EXPECT_EQ(submitted.size(), 2u);
+}
+
+TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
+    Answer towel, sunscreen, ball;
+    towel.answer = "Towel";
+    sunscreen.answer = "Sunscreen";
+    ball.answer = "A very long answer that nobody would ever type in";
+    std::vector<GivenAnswer> slots{{towel, 34, true}, {sunscreen, 26, true}, {ball, 5, false}};
+    auto player = std::make_shared<ContestantData>();
+    player->type = ContestantTypes::Player;
+    player->contestantColor.ui = Color{0, 0.5f, 1, 1};
+    auto opponent = std::make_shared<ContestantData>();
+    opponent->type = ContestantTypes::Opponent;
+    opponent->contestantColor.ui = Color{1, 0.3f, 0.4f, 1};
+    slots[0].SetContestant(player);
+    slots[1].SetContestant(opponent);
+    Recap().SetAnswers(slots);
+    int continued = 0;
+    Recap().SetContinueCallback({this, [&] { ++continued; }});
+    Recap().Show();
+    Frames();
+
+    ASSERT_EQ(Recap().answerBoxs.size(), 3u);
+    const auto& line = [&](int i) -> MenuAnswersRecaps::AnswerBox& { return *Recap().answerBoxs[i]; };
+    EXPECT_EQ(line(0).background->color, player->contestantColor.ui);
+    EXPECT_TRUE(line(0).key->IsActiveSelf());
+    EXPECT_EQ(line(0).answerText->color, line(0).keyTextColor);
+    EXPECT_EQ(line(1).background->color, opponent->contestantColor.ui);
+    EXPECT_FALSE(line(1).key->IsActiveSelf());
+    EXPECT_EQ(line(1).scoreText->color, line(1).foundTextColor);
+    EXPECT_EQ(line(2).background->color, line(2).defaultColor);
+    EXPECT_EQ(line(2).answerText->color, line(2).defaultTextColor);
+    EXPECT_EQ(line(2).answerText->Text(), ball.answer);
+    EXPECT_EQ(line(2).scoreText->Text(), "5");
+
+    Recap().ButtonContinue();
+    Recap().ButtonContinue();
+    EXPECT_EQ(continued, 1);
+    Recap().Hide();
+    Frames();
+    EXPECT_TRUE(Recap().answerBoxs.empty());
+}
+
+} // namespace
+} // namespace topsix
