@@ -11,9 +11,10 @@ void AddMatchTypes() {
     AddPlacementTypes();
     AddContestantsTypes();
     AddPunishmentsTypes();
+    AddMatchesTypes();
     AddStageTypes();
     AddMatchScreenTypes();
-    AddMatchesTypes();
+    AddMatchCamerasTypes();
 }
 
 } // namespace topsix

@@ -1,0 +1,99 @@
+#include "match/cameras/CameraMatch.h"
+
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/cameras/VorlaCamera.h"
+#include "match/cameras/MatchCameraArea.h"
+#include "match/stage/Scenery.h"
+#include "support/FrameworkTest.h"
+
+namespace topsix {
+namespace {
+
+/// The default studio with both contestants at their podiums, seen through the rendering camera, with the screen
+/// that marks the game area.
+class CameraMatchTest : public FrameworkTest {
+protected:
+    SceneObject* eye = Build("components: [Camera, CameraBrain, VorlaCamera]");
+    SceneObject* screens = Build("components: [VorlaUi]\nchildren: [use: screens/MatchCameraArea]");
+    SceneObject* set = Build("use: studio/round");
+    Matches::CameraMatch* camera =
+        dynamic_cast<Matches::CameraMatch*>(set->GetComponent<Scenery>()->MatchCamera().Get());
+
+    void Resize(int width, int height) {
+        host.display.width = width;
+        host.display.height = height;
+        Frames(2);
+    }
+    Rect GameArea() const { return Uis::MatchCameraArea::Instance()->GameAreaRectTransform()->WorldRect(); }
+    GroupComposer& Composer() const { return *camera->GetComponent<GroupComposer>(); }
+    /// The contestant's outline on the screen, in pixels from the bottom left.
+    Rect Outline(std::string_view path) const {
+        const Camera& lens = *VorlaCamera::Instance()->camera;
+        Vec2 low(infinity), high(-infinity);
+        for (MeshRenderer* renderer : set->Search(path)->GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds box = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z);
+                const Vec2 seen = lens.WorldToScreen(point);
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        return Rect::Between(low, high);
+    }
+
+    /// What the framing should come to: the game area's share of the screen height, less when the stage looks wider,
+    /// width to depth, than the game area is.
+    float Expected(float screenHeight) const {
+        const float stage = (camera->ScreenPositionBackRight().x - camera->ScreenPositionBackLeft().x) /
+                            (camera->ScreenPositionBack().y - camera->ScreenPositionFront().y);
+        const float ratio = stage / (GameArea().size.x / GameArea().size.y);
+        return (ratio > 1 ? 1 / ratio : 1) * camera->groupFramingFactor * GameArea().size.y / screenHeight;
+    }
+};
+
+/// The game area lies between the question card and the keyboard: both contestants stay inside it and fill a fair
+/// part of it, on a phone, a tall phone and a tablet.
+TEST_F(CameraMatchTest, BothContestantsStayInsideTheGameAreaOnEveryScreenShape) {
+    ASSERT_TRUE(camera);
+    for (const auto& [width, height] : {std::pair{540, 1170}, {1080, 2400}, {768, 1024}}) {
+        Resize(width, height);
+        camera->Transition(0);
+        Frames(2);
+        const Rect area = GameArea();
+        for (const char* side : {"Contestants/Player", "Contestants/Opponent"}) {
+            const Rect seen = Outline(side);
+            EXPECT_GE(seen.min.y, area.min.y) << width << "x" << height << " " << side << ": over the keyboard";
+            EXPECT_LE(seen.Max().y, area.Max().y) << width << "x" << height << " " << side << ": under the question";
+            EXPECT_GE(seen.min.x, 0) << width << "x" << height << " " << side;
+            EXPECT_LE(seen.Max().x, float(width)) << width << "x" << height << " " << side;
+            EXPECT_GT(seen.size.y, area.size.y * 0.25f) << width << "x" << height << " " << side << ": too small";
+        }
+    }
+}
+
+/// Once current the camera frames at once; later it follows a change of the area smoothly, reaching it within about
+/// its smoothing time.
+TEST_F(CameraMatchTest, FramesAtOnceWhenCurrentAndFollowsTheAreaSmoothly) {
+    Resize(1080, 1400);
+    camera->Transition(0);
+    Frames();
+    const float wide = Composer().groupFramingSize;
+    EXPECT_NEAR(wide, Expected(1400), 1e-4) << "framed at once";
+    EXPECT_NEAR(Composer().screenX, GameArea().Center().x / 1080, 1e-4);
+    EXPECT_NEAR(Composer().screenY, 1 - GameArea().Center().y / 1400, 1e-4);
+
+    Resize(1080, 2400);
+    const float soon = Composer().groupFramingSize;
+    Wait(camera->smoothTime * 2.5f);
+    const float later = Composer().groupFramingSize;
+    EXPECT_LT(wide, soon);
+    EXPECT_LT(soon, later) << "it eases rather than jumps";
+    EXPECT_NEAR(later, Expected(2400), 0.01f);
+}
+
+} // namespace
+} // namespace topsix
