@@ -11,9 +11,9 @@ void AddMatchTypes() {
     AddPlacementTypes();
     AddContestantsTypes();
     AddPunishmentsTypes();
-    AddMatchesTypes();
     AddStageTypes();
     AddMatchScreenTypes();
+    AddMatchesTypes();
     AddMatchCamerasTypes();
 }
 

@@ -14,9 +14,9 @@ void AddOpponentTypes();
 void AddPlacementTypes();
 void AddContestantsTypes();
 void AddPunishmentsTypes();
-void AddMatchesTypes();
 void AddStageTypes();
 void AddMatchScreenTypes();
+void AddMatchesTypes();
 void AddMatchCamerasTypes();
 
 } // namespace topsix
