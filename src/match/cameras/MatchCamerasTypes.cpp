@@ -1,6 +1,7 @@
 #include "match/MatchTypes.h"
 
 #include "engine/assets/Describe.h"
+#include "match/cameras/CameraClone.h"
 #include "match/cameras/CameraMatch.h"
 #include "match/cameras/GameAreaBand.h"
 #include "match/cameras/MatchCameraArea.h"
@@ -10,7 +11,7 @@ namespace topsix {
 
 void AddMatchCamerasTypes() {
     AddTypes<Matches::CameraMatch, Uis::MatchCameraArea, Uis::MatchCameraAreas::GameAreaBand,
-             Utils::ObjectModifyDuringMatch>();
+             Utils::ObjectModifyDuringMatch, Utils::CameraClone>();
 }
 
 } // namespace topsix
