@@ -1,10 +1,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/Label.h"
+#include "framework/localization/Localization.h"
 #include "meta/screens/MetaScreenTest.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
 #include "modes/tournaments/TournamentList.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "modes/tournaments/TournamentTutorial.h"
+#include "services/geoip/GeoIp.h"
+#include "services/geoip/GeoIpCache.h"
 
 namespace topsix {
 namespace {
@@ -24,6 +27,45 @@ TEST_F(TournamentsTest, TheShippedListStartsWithTheTutorialAndClampsAtItsEnd) {
     EXPECT_EQ(list.GetTournamentData(15).stepType, TournamentData::StepTypes::Final);
     EXPECT_EQ(&list.GetTournamentData(99), &list.GetTournamentData(15));
     EXPECT_EQ(&list.GetTournamentData(-1), &list.GetTournamentData(0));
+}
+
+TEST_F(TournamentsTest, ACountrysListIsTakenOnlyForThatExactCodeOnceThePlaceIsKnown) {
+    Build("use: templates/services/geo_ip");
+    TournamentManager& manager = *TournamentManager::Instance();
+    auto french = std::make_shared<TournamentList>();
+    french->tournamentDatas.resize(1);
+    manager.tournamentListLocalizeds = {{"fr", french}, {"FR", french}};
+    GeoIp::Instance()->Initialize();
+    EXPECT_EQ(&manager.TournamentList(), manager.tournamentListDefault.get());
+
+    const Ref<GeoIpCache> cache = GeoIpCache::CreateAndLoad(GeoIpCache::recordName);
+    cache->cacheAt = 1;
+    cache->countryCode = "FR";
+    cache->city = "Saint-Étienne-de-Tinée, a very long place name";
+    cache->Save();
+    Restart();
+    Build("use: templates/services/geo_ip");
+    GeoIp::Instance()->Initialize();
+    TournamentManager& again = *TournamentManager::Instance();
+    again.tournamentListLocalizeds = {{"fr", nullptr}, {"FR", french}};
+    EXPECT_EQ(&again.TournamentList(), french.get());
+
+    // A located player's city is upper-cased and drawn as it comes, never from right to left.
+    Localization::Instance()->SetLocal("ar", "");
+    Screens("  - use: screens/MenuTournamentTicket\n");
+    MenuTournamentTicket& ticket = *MenuTournamentTicket::Instance();
+    ticket.Show();
+    ticket.SetTournamentData(again.tournamentListDefault->GetTournamentData(1));
+    Frames();
+    const Label& name = *ticket.GetObject()->Search("Name")->GetComponent<Label>();
+    EXPECT_EQ(name.ShownText(), "SAINT-ÉTIENNE-DE-TINÉE, A VERY LONG PLACE NAME");
+    EXPECT_FALSE(name.IsRightToLeft());
+
+    // The world's name is our own text, and follows the locale's direction.
+    ticket.SetTournamentData(again.tournamentListDefault->GetTournamentData(13));
+    Frames();
+    EXPECT_EQ(name.ShownText(), "العالم");
+    EXPECT_TRUE(name.IsRightToLeft());
 }
 
 TEST_F(TournamentsTest, ANewPlayerLoadsTheTutorial) {
