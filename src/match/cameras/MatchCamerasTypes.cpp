@@ -4,6 +4,7 @@
 #include "match/cameras/CameraClone.h"
 #include "match/cameras/CameraMatch.h"
 #include "match/cameras/GameAreaBand.h"
+#include "match/cameras/GameAreaLayout.h"
 #include "match/cameras/MatchCameraArea.h"
 #include "match/cameras/ObjectModifyDuringMatch.h"
 
@@ -11,7 +12,7 @@ namespace topsix {
 
 void AddMatchCamerasTypes() {
     AddTypes<Matches::CameraMatch, Uis::MatchCameraArea, Uis::MatchCameraAreas::GameAreaBand,
-             Utils::ObjectModifyDuringMatch, Utils::CameraClone>();
+             Uis::MatchCameraAreas::GameAreaLayout, Utils::ObjectModifyDuringMatch, Utils::CameraClone>();
 }
 
 } // namespace topsix

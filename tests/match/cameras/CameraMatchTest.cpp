@@ -95,5 +95,20 @@ TEST_F(CameraMatchTest, FramesAtOnceWhenCurrentAndFollowsTheAreaSmoothly) {
     EXPECT_NEAR(later, Expected(2400), 0.01f);
 }
 
+/// Another screen, scaled otherwise, lays a rectangle exactly over the game area.
+TEST_F(CameraMatchTest, AnotherScreenCopiesTheGameArea) {
+    SceneObject* other = Build("name: Other\nrect: {}\ncomponents: [Canvas]\nchildren:\n"
+                               "  - {name: Copy, rect: {anchor: top-left, pivot: [0, 1]}, scale: 3,"
+                               " components: [Uis.MatchCameraAreas.GameAreaLayout]}");
+    for (const auto& [width, height] : {std::pair{1080, 2400}, {768, 1024}}) {
+        Resize(width, height);
+        const Rect copy = other->Search("Copy")->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_NEAR(copy.min.x, GameArea().min.x, 0.01f) << width;
+        EXPECT_NEAR(copy.min.y, GameArea().min.y, 0.01f) << width;
+        EXPECT_NEAR(copy.size.x, GameArea().size.x, 0.01f) << width;
+        EXPECT_NEAR(copy.size.y, GameArea().size.y, 0.01f) << width;
+    }
+}
+
 } // namespace
 } // namespace topsix
