@@ -15,13 +15,17 @@
 #include "match/screens/popups/MenuPunishment.h"
 #include "match/screens/question/HudLayout.h"
 #include "match/screens/question/MenuQuestion.h"
+#include "match/screens/results/LineResult.h"
+#include "match/screens/results/MenuScoreRecap.h"
 #include "match/screens/results/MenuVictory.h"
+#include "match/screens/results/PlayerWinner.h"
 
 namespace topsix {
 
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
     AddTypes<MenuContinue, MenuHint, MenuPunishment>();
+    AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
     AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition>();
 }
 

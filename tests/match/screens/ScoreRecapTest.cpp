@@ -1,0 +1,92 @@
+#include "match/matches/MatchFixture.h"
+#include "match/screens/results/LineResult.h"
+#include "match/screens/results/MenuScoreRecap.h"
+#include "match/screens/results/PlayerWinner.h"
+
+#include "framework/ui/screens/VorlaUi.h"
+
+namespace topsix::Matches {
+namespace {
+
+/// Holds each round's result until the test lets it go on.
+class HoldingStage : public RecordingStage {
+public:
+    Callback<> held;
+    void ShowRoundResult(Round&, bool, Callback<> done) override { held = std::move(done); }
+};
+
+class ScoreRecapTest : public MatchFixture {
+protected:
+    ScoreRecapTest() {
+        stage = holding;
+        Build("components: [VorlaUi]\nchildren:\n  - use: screens/MenuScoreRecap\n  - use: screens/MenuVictory");
+        Frames();
+    }
+
+    static MenuScoreRecap& Recap() { return *MenuScoreRecap::Instance(); }
+    static std::string Text(const LineResult& line, int side) {
+        return line.GetObject()->Search(side == 1 ? "Score1" : "Score2")->GetComponent<Label>()->Text();
+    }
+    bool BadgeShown(std::string_view side) {
+        return Recap()
+            .GetObject()
+            ->Search(std::string("Container/Badges/") + std::string(side))
+            ->GetComponent<PlayerWinner>()
+            ->Shown();
+    }
+
+    std::shared_ptr<HoldingStage> holding = std::make_shared<HoldingStage>();
+};
+
+TEST_F(ScoreRecapTest, TheFirstRoundCountsUpItsLineAndTheTotalAndWaitsForOneTap) {
+    Play();
+    Current().Round()->DebugPlayerWin();
+    Frames();
+    ASSERT_TRUE(holding->held);
+    int continued = 0;
+    Recap().Show();
+    Recap().SetContinueCallback({this, [&] { ++continued; }});
+    ASSERT_EQ(Recap().Lines().size(), 3u);
+    EXPECT_EQ(Text(*Recap().Lines()[0], 1), "-");
+    Wait(3);
+    EXPECT_EQ(Text(*Recap().Lines()[0], 1), "100");
+    EXPECT_EQ(Text(*Recap().Lines()[0], 2), "0");
+    EXPECT_EQ(Text(*Recap().Lines()[1], 1), "-");
+    EXPECT_EQ(Text(*Recap().Total(), 1), "100");
+    EXPECT_TRUE(BadgeShown("Player"));
+    EXPECT_FALSE(BadgeShown("Opponent"));
+    EXPECT_TRUE(Recap().GetObject()->Search("Continue")->IsActiveSelf());
+    Recap().ButtonContinue();
+    Recap().ButtonContinue();
+    EXPECT_EQ(continued, 1);
+    Recap().Hide();
+    Wait(1);
+    EXPECT_TRUE(Recap().Lines().empty());
+}
+
+TEST_F(ScoreRecapTest, ASkipSetsTheCompletedRoundsAtOnceAndShowsTheLastRoundsWinner) {
+    Player().IncrementSeriesNum(1);
+    Play();
+    Current().Round()->DebugOpponentWin();
+    Frames();
+    holding->held.InvokeOnce();
+    Wait(1);
+    Current().Round()->DebugPlayerWin();
+    Frames();
+    Recap().Show();
+    Frames();
+    ASSERT_TRUE(Recap().GetObject()->Search("Skip")->IsActiveSelf());
+    Recap().ButtonSkip();
+    EXPECT_EQ(Text(*Recap().Lines()[0], 2), "100");
+    EXPECT_EQ(Text(*Recap().Lines()[1], 1), "200");
+    EXPECT_EQ(Text(*Recap().Lines()[2], 1), "-");
+    EXPECT_EQ(Text(*Recap().Total(), 1), "200");
+    EXPECT_EQ(Text(*Recap().Total(), 2), "100");
+    Wait(1);
+    EXPECT_TRUE(BadgeShown("Player"));
+    EXPECT_FALSE(BadgeShown("Opponent"));
+    EXPECT_TRUE(Recap().GetObject()->Search("Continue")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace topsix::Matches
