@@ -10,6 +10,7 @@
 #include "match/matches/Round.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/intros/MenuTransition.h"
 #include "match/stage/Scenery.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
@@ -160,6 +161,10 @@ void TournamentTutorial::MatchCompletedEnd(ResultTypes result) {
     // The manager outlives this level, which the load replaces.
     TournamentManager& manager = *TournamentManager::Instance();
     manager.LoadTournament({&manager, [&manager, result] {
+                                // The match may leave its cover up; the next level takes it down.
+                                if (const Handle<MenuTransition> cover = MenuTransition::Instance();
+                                    cover && cover->IsShownOrAlmost())
+                                    cover->Hide();
                                 Tournament* next = manager.CurrentTournament();
                                 if (!next)
                                     return;
