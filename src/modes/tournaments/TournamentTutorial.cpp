@@ -74,6 +74,9 @@ void TournamentTutorial::PlayMainMenu(Callback<> callback) {
 }
 
 void TournamentTutorial::PlayTournament(Callback<>) {
+    // One match a level: a second press while it starts changes nothing.
+    if (std::exchange(started, true))
+        return;
     SetSceneryState(Scenery::SceneryStates::Tournament);
     VorlaAnalytics::Instance()
         ->EventCustom("Tournament_start")

@@ -36,6 +36,7 @@ private:
     void SetVisual(bool shown) const;
 
     TaskSequence sequence;
+    bool started = false;
 };
 
 } // namespace topsix

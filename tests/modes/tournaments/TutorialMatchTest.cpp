@@ -29,6 +29,8 @@ children:
         Tournament& tutorial = Current();
         tutorial.PlayTournament({});
         Match& match = MatchFixture::Current();
+        tutorial.PlayTournament({});
+        EXPECT_EQ(&MatchFixture::Current(), &match);
         EXPECT_EQ(match.OpponentContestantData()->contestantColor.ui,
                   Settings::Instance()->opponentContestantColors.front().ui);
         EXPECT_TRUE(match.OpponentContestantData()->skinId.empty());
