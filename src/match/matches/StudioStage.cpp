@@ -1,7 +1,9 @@
 #include "match/matches/StudioStage.h"
 
+#include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
 #include "match/matches/Match.h"
+#include "match/matches/Round.h"
 #include "match/stage/Area.h"
 #include "match/stage/AudienceManager.h"
 #include "match/stage/Buzzer.h"
@@ -27,6 +29,11 @@ void Dress(topsix::Props::Buzzer* buzzer, topsix::Props::Area* area, const Conte
         buzzer->SetName(data->name);
     if (area)
         area->SetColor(data->contestantColor.ui);
+}
+
+/// Null while the game's screens hold no answer bar.
+MenuInputBottom* Bar() {
+    return MenuInputBottom::Instance().Get();
 }
 
 } // namespace
@@ -114,6 +121,55 @@ void StudioStage::ShowRoundResult(Round&, bool playerWon, Callback<> done) {
                 (*buzzer)->HideVisual(buzzerHideDuration);
     }
     done.Invoke();
+}
+
+void StudioStage::ShowAnswerBar(Match& match, Round& round) {
+    MenuInputBottom* bar = Bar();
+    if (!bar)
+        return;
+    bar->Show();
+    if (const auto& player = match.PlayerContestantData())
+        bar->SetPlayer1Color(player->contestantColor.ui);
+    if (const auto& opponent = match.OpponentContestantData())
+        bar->SetPlayer2Color(opponent->contestantColor.ui);
+    bar->SetOnSubmit({&round, &Round::PlayerSubmit});
+}
+
+void StudioStage::ActivateInputField() {
+    if (MenuInputBottom* bar = Bar())
+        bar->ActivateInputField();
+}
+
+void StudioStage::DeactivateInputField() {
+    if (MenuInputBottom* bar = Bar())
+        bar->DeactivateInputField();
+}
+
+void StudioStage::ResetInputField() {
+    if (MenuInputBottom* bar = Bar())
+        bar->ResetInputField();
+}
+
+void StudioStage::ShowAnswerBox(Side side, const AnswerBox& box) {
+    MenuInputBottom* bar = Bar();
+    if (!bar)
+        return;
+    // The two lists of types keep one order.
+    const AnswerBoxData data{static_cast<AnswerBoxData::AnswerBoxTypes>(box.type), box.answer, box.points, box.key};
+    side == Side::Player ? bar->ShowAnswerBoxPlayer1(data) : bar->ShowAnswerBoxPlayer2(data);
+}
+
+bool StudioStage::AnswerBoxesQueueCompleted() {
+    MenuInputBottom* bar = Bar();
+    return !bar || bar->AnswerBoxesQueueCompleted();
+}
+
+void StudioStage::HideAnswerBar(Callback<> done) {
+    MenuInputBottom* bar = Bar();
+    if (bar && bar->IsDisplayed())
+        bar->Hide(std::move(done));
+    else
+        done.Invoke();
 }
 
 } // namespace topsix::Matches

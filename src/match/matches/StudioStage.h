@@ -25,6 +25,16 @@ public:
     void MoveAudience(Side side, float percent, float percentageLeft, int leftAnswers) override;
     void ShowRoundResult(Round& round, bool playerWon, Callback<> done) override;
 
+    // The answer bar, when the game's screens hold one.
+    /// Shows the bar for a round that is set up: the contestants' colours and the round's submit handler.
+    void ShowAnswerBar(Match& match, Round& round);
+    void ActivateInputField() override;
+    void DeactivateInputField() override;
+    void ResetInputField() override;
+    void ShowAnswerBox(Side side, const AnswerBox& box) override;
+    bool AnswerBoxesQueueCompleted() override;
+    void HideAnswerBar(Callback<> done) override;
+
 private:
     /// Null while no set is loaded.
     Scenery* Set() const;

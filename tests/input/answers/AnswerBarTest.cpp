@@ -8,6 +8,7 @@
 #include "input/answers/MenuAnswersRecap.h"
 #include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
+#include "match/matches/StudioStage.h"
 #include "match/questions/Answer.h"
 #include "match/questions/GivenAnswer.h"
 #include "support/GameTest.h"
@@ -178,6 +179,24 @@ TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
     Recap().Hide();
     Frames();
     EXPECT_TRUE(Recap().answerBoxs.empty());
+}
+
+TEST_F(AnswerBarTest, TheStudioStageQueuesOnTheBarAndHidesItAtTheOutro) {
+    Matches::StudioStage stage;
+    stage.ShowAnswerBox(Matches::Side::Opponent, {Matches::AnswerBox::Types::Good, "Ball", 5, false});
+    stage.ShowAnswerBox(Matches::Side::Player, {Matches::AnswerBox::Types::Idk});
+    Frames();
+    EXPECT_TRUE(Showing(Opponent(), Types::Good));
+    EXPECT_EQ(Opponent().goodAnwserText->Text(), "Ball");
+    EXPECT_TRUE(Showing(Player(), Types::Idk));
+    EXPECT_FALSE(stage.AnswerBoxesQueueCompleted());
+    Wait(3);
+    EXPECT_TRUE(stage.AnswerBoxesQueueCompleted());
+    int hidden = 0;
+    stage.HideAnswerBar({this, [&] { ++hidden; }});
+    Frames();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Bar().IsDisplayed());
 }
 
 } // namespace
