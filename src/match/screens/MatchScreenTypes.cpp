@@ -13,6 +13,7 @@
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
+#include "match/screens/popups/MenuRevive.h"
 #include "match/screens/question/HudLayout.h"
 #include "match/screens/question/MenuQuestion.h"
 #include "match/screens/results/LineResult.h"
@@ -24,7 +25,7 @@ namespace topsix {
 
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
-    AddTypes<MenuContinue, MenuHint, MenuPunishment>();
+    AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuRevive>();
     AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
     AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition>();
 }

@@ -1,6 +1,7 @@
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
+#include "match/screens/popups/MenuRevive.h"
 #include "meta/screens/MetaScreenTest.h"
 
 namespace topsix {
@@ -9,7 +10,8 @@ namespace {
 class RewardedPopupsTest : public MetaScreenTest {
 protected:
     RewardedPopupsTest() {
-        Screens("  - use: screens/MenuHint\n  - use: screens/MenuPunishment\n  - use: screens/MenuContinue");
+        Screens("  - use: screens/MenuHint\n  - use: screens/MenuPunishment\n  - use: screens/MenuContinue\n  - use: "
+                "screens/MenuRevive");
     }
 
     static MenuHint& Hint() { return *MenuHint::Instance(); }
@@ -86,6 +88,27 @@ TEST_F(RewardedPopupsTest, HidingTheButtonsMidFadeFadesThemOutFromFull) {
     Wait(0.6f);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Punishment().GetObject()->Search("Buttons")->IsActiveSelf());
+}
+
+TEST_F(RewardedPopupsTest, ARefusedReviveBringsTheButtonsBackAndAnEarnedOneRevivesOnce) {
+    MenuRevive& revive = *MenuRevive::Instance();
+    std::vector<bool> answers;
+    revive.Show();
+    revive.SetPosition(16);
+    revive.SetOnFinishCallback({this, [&](bool revived) { answers.push_back(revived); }});
+    Frames();
+    auto& buttons = *revive.GetObject()->Search("Buttons")->GetComponent<CanvasGroup>();
+    videos = {false, true};
+    revive.ButtonYes();
+    EXPECT_TRUE(buttons.interactable);
+    EXPECT_EQ(buttons.alpha, 1);
+    revive.ButtonYes();
+    EXPECT_FALSE(buttons.interactable);
+    revive.ButtonYes();
+    Wait(2.1f);
+    revive.ButtonNo();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(placements, (std::vector<std::string>{"Revive", "Revive"}));
 }
 
 TEST_F(RewardedPopupsTest, ContinueCallsBackOnce) {
