@@ -9,6 +9,7 @@
 #include "match/screens/intros/MenuRound2.h"
 #include "match/screens/intros/MenuRound3.h"
 #include "match/screens/intros/MenuTransition.h"
+#include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "match/screens/intros/RoundCountdown.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
@@ -27,7 +28,7 @@ void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
     AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuRevive>();
     AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
-    AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition>();
+    AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition, MenuTutorialFirstMatch>();
 }
 
 } // namespace topsix

@@ -4,9 +4,11 @@
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
 #include "match/screens/intros/MenuRound2.h"
+#include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
+#include "match/screens/popups/MenuRevive.h"
 #include "match/screens/question/MenuQuestion.h"
 #include "match/screens/results/MenuVictory.h"
 
@@ -75,6 +77,16 @@ void MatchScreensPreview::Step() {
     case 6:
         MenuContinue::Instance()->Hide();
         MenuRound2::Instance()->Show();
+        next = std::max(stepSeconds, 4.5f);
+        break;
+    case 7:
+        MenuRound2::Instance()->Hide();
+        MenuRevive::Instance()->Show();
+        MenuRevive::Instance()->SetPosition(16);
+        break;
+    case 8:
+        MenuRevive::Instance()->Hide();
+        MenuTutorialFirstMatch::Instance()->Show();
         break;
     default: return;
     }

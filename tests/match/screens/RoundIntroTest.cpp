@@ -1,6 +1,7 @@
 #include "match/screens/intros/MenuRound2.h"
 #include "match/screens/intros/MenuRound3.h"
 #include "match/screens/intros/MenuTransition.h"
+#include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "meta/screens/MetaScreenTest.h"
 
 namespace topsix {
@@ -9,7 +10,8 @@ namespace {
 class RoundIntroTest : public MetaScreenTest {
 protected:
     RoundIntroTest() {
-        Screens("  - use: screens/MenuRound2\n  - use: screens/MenuRound3\n  - use: screens/MenuTransition");
+        Screens("  - use: screens/MenuRound2\n  - use: screens/MenuRound3\n  - use: screens/MenuTransition\n  - use: "
+                "screens/MenuTutorialFirstMatch");
     }
 
     /// Seconds from showing to the callback, within a frame.
@@ -53,6 +55,18 @@ TEST_F(RoundIntroTest, TheCoverStaysUpForItsMinimumTime) {
         EXPECT_TRUE(hidden) << shownFor;
         EXPECT_FALSE(cover.IsDisplayed()) << shownFor;
     }
+}
+
+TEST_F(RoundIntroTest, TheFirstMatchTutorialExplainsTheFirstRoundAndCallsBackOnce) {
+    MenuTutorialFirstMatch& tuto = *MenuTutorialFirstMatch::Instance();
+    int continued = 0;
+    tuto.Show();
+    tuto.SetContinueCallback({this, [&] { ++continued; }});
+    const Label& text = *tuto.GetObject()->Search("Panel/Card/Text")->GetComponent<Label>();
+    EXPECT_EQ(text.Text().rfind("Type the most popular answers", 0), 0u);
+    tuto.ButtonContinue();
+    tuto.ButtonContinue();
+    EXPECT_EQ(continued, 1);
 }
 
 } // namespace
