@@ -2,6 +2,7 @@
 #include "services/geoip/GeoIpCache.h"
 
 #include "framework/core/saves/HexText.h"
+#include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/Localization.h"
 #include "platform/Files.h"
 #include "support/FrameworkTest.h"
@@ -106,7 +107,10 @@ TEST_F(GeoIpTest, EachFailureKeepsThePlaceAndItsCacheAndAsksAgainLaterUpToEveryM
     GeoIp& geo = Start();
     Answered(geo);
     Wait(0.1f);
-    const auto cached = [&] { return host.DataFiles().Read(cacheFile).value_or(""); };
+    const auto cached = [&] {
+        SaveUtility::FinishWrites();
+        return host.DataFiles().Read(cacheFile).value_or("");
+    };
     const std::string cachedBefore = cached();
     ASSERT_FALSE(cachedBefore.empty());
 
