@@ -162,6 +162,7 @@ TEST_F(GeoIpTest, TheCountyComesFromTheZipCodeOnlyInTheUnitedStates) {
         GeoIp& geo = Start("ko");
         Answered(geo);
         EXPECT_EQ(geo.County(), each.county) << each.answer;
+        SaveUtility::FinishWrites();
         host.DataFiles().Remove(cacheFile);
     }
 }
