@@ -1,6 +1,7 @@
 #include "services/geoip/GeoIp.h"
 #include "services/geoip/GeoIpCache.h"
 
+#include "engine/core/Time.h"
 #include "framework/core/saves/HexText.h"
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/Localization.h"
@@ -36,7 +37,10 @@ protected:
         failures = 0;
         Localization::Instance()->SetLocal(language, "");
         Build("use: templates/services/geo_ip");
-        GeoIp::WhenRequestFail().Add({this, [this] { ++failures; }});
+        GeoIp::WhenRequestFail().Add({this, [this] {
+                                          ++failures;
+                                          failedAt = Time::Now();
+                                      }});
         GeoIp::Instance()->Initialize();
         return *GeoIp::Instance();
     }
@@ -58,6 +62,8 @@ protected:
 
     LoopbackServer server;
     int failures = 0;
+    /// In game time: the next try is counted from here.
+    double failedAt = 0;
 };
 
 TEST_F(GeoIpTest, TheShippedSettingsAskNobodyAndTheLocaleNamesThePlace) {
@@ -127,12 +133,14 @@ TEST_F(GeoIpTest, EachFailureKeepsThePlaceAndItsCacheAndAsksAgainLaterUpToEveryM
         {{.status = 503}, 60},
         {{.status = 503}, 60},
     };
+    // Each answer is set before the request that it meets goes out.
+    server.Answer(failing[0].response);
     geo.RequestGeoIp();
     for (int index = 0; const auto& each : failing) {
         SCOPED_TRACE(index);
         server.Answer(each.response);
         if (index > 0) {
-            Wait(static_cast<float>(failing[index - 1].delayAfter) - 0.25f);
+            Wait(static_cast<float>(failedAt + failing[index - 1].delayAfter - 0.25 - Time::Now()));
             EXPECT_FALSE(geo.IsRequesting());
             EXPECT_EQ(failures, index);
             Wait(0.5f);
