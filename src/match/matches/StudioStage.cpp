@@ -1,5 +1,6 @@
 #include "match/matches/StudioStage.h"
 
+#include "framework/cameras/ManagedCamera.h"
 #include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
 #include "match/matches/Match.h"
@@ -48,6 +49,9 @@ void StudioStage::InitializeMatch(Match& match) {
     Scenery* set = Set();
     if (!set)
         return;
+    // The match is seen through its own camera from the first frame, without a blend.
+    if (const Handle<ManagedCamera>& camera = set->MatchCamera())
+        camera->Transition(0);
     set->SetDisplayedSceneryProps(set->DisplayedSceneryProps() | Props::BuzzerPlayer | Props::BuzzerOpponent |
                                   Props::AreaPlayer | Props::AreaOpponent);
     Dress(set->BuzzerPlayer1().Get(), set->AreaPlayer1().Get(), match.PlayerContestantData().get());

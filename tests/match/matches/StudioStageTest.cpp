@@ -1,4 +1,5 @@
 #include "match/matches/StudioStage.h"
+#include "framework/cameras/VorlaCamera.h"
 #include "match/matches/MatchFixture.h"
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryData.h"
@@ -27,6 +28,8 @@ TEST_F(StudioStageTest, TheSetShowsTheMatchPropsFromStartToEnd) {
     match.InitializeMatch();
     const auto shown = static_cast<int>(scenery->DisplayedSceneryProps());
     EXPECT_EQ(shown & 30, 30);
+    ASSERT_TRUE(scenery->MatchCamera());
+    EXPECT_EQ(VorlaCamera::Instance()->CurrentManagedCamera(), scenery->MatchCamera());
     match.StartMatch();
     EXPECT_EQ(scenery->SceneryState(), Scenery::SceneryStates::Match);
     EXPECT_TRUE(static_cast<int>(scenery->DisplayedSceneryProps()) & static_cast<int>(Props::InGameAdsBillboard));
