@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Arguments.h"
+#include "Autoplay.h"
 #include "Device.h"
 #include "Dump.h"
 #include "Failure.h"
@@ -81,6 +82,11 @@ constexpr Command commands[] = {
      [](Device& device, Arguments&) { device.Press(platform::KeyEvent::Key::Return); }},
     {"monkey S", "random taps, drags, keys, pauses and resizes for S seconds",
      [](Device& device, Arguments& arguments) { Monkey(device, arguments.Seconds()); }},
+    {"autoplay S [SCREEN]", "plays on as a player would for S seconds, or until the screen is shown",
+     [](Device& device, Arguments& arguments) {
+         const float seconds = arguments.Seconds();
+         Autoplay(device, seconds, arguments.IsEmpty() ? "" : arguments.Word());
+     }},
     {"clock HOURS", "moves the calendar clock", Clock},
     {"shot FILE", "writes a PNG", Shot},
     {"dump", "prints time, screens, texts, tappable, player and objects as JSON",

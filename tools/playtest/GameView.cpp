@@ -3,7 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "framework/core/saves/RecordJson.h"
 #include "framework/ui/screens/VorlaUi.h"
+#include "match/game/Game.h"
+#include "match/saves/PlayerSave.h"
 
 #include <algorithm>
 
@@ -38,7 +41,10 @@ bool IsInputFree() {
 }
 
 std::string PlayerRecord() {
-    return "null";
+    const Handle<Game> game = Game::Existing();
+    if (!game || !game->playerSave)
+        return "null";
+    return WriteRecord(game->playerSave->GetType(), game->playerSave.get());
 }
 
 } // namespace topsix::playtest
