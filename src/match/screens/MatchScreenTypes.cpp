@@ -14,6 +14,7 @@
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
+#include "match/screens/popups/MenuPuzzle.h"
 #include "match/screens/popups/MenuRevive.h"
 #include "match/screens/question/HudLayout.h"
 #include "match/screens/question/MenuQuestion.h"
@@ -26,7 +27,7 @@ namespace topsix {
 
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
-    AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuRevive>();
+    AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuPuzzle, MenuRevive>();
     AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
     AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition, MenuTutorialFirstMatch>();
 }

@@ -16,6 +16,7 @@
 #include "meta/screens/rewards/GaugeMultiplicator.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
 #include "meta/screens/splash/SplashScreen.h"
+#include "modes/tournaments/TournamentBanner.h"
 
 namespace topsix {
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/levels/VorlaLevel.h"
 #include "match/stage/Scenery.h"
+#include "meta/EmptySet.h"
 #include "meta/collections/puzzles/PuzzleElement.h"
 #include "meta/collections/sceneries/SceneryData.h"
 #include "services/ServiceTest.h"
@@ -23,15 +24,7 @@ protected:
 
     static void Provide(std::string_view secondState = "None") {
         for (const char* name : {"home", "beach", "moon", "snow"}) {
-            Assets::Provide(std::string("scenes/") + name, R"(objects:
-- name: Set
-  components: [Scenery: {audienceManager: Crowd}]
-  children:
-  - name: Crowd
-    components:
-    - PointGeneratorRectangleArea: {countTarget: 0}
-    - Audiences.AudienceManager: {pointGeneratorRectangleArea: ., audienceCharacters: [{name: Fan, components: [Audiences.AudienceCharacter]}]}
-)");
+            ProvideEmptySet(name);
             Assets::Provide(std::string("t/") + name + "_puzzle",
                             fmt::format("{{guid: {}-puzzle, numberOfPiece: 2}}", name));
         }

@@ -12,6 +12,7 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/popups/MenuPuzzle.h"
 #include "meta/collections/puzzles/PuzzleLibrary.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/sceneries/SceneryLibraryElement.h"
@@ -19,6 +20,7 @@
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/currency/MenuCurrency.h"
+#include "modes/tournaments/TournamentBanner.h"
 #include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr int dailyBonusCoins = 500;
 constexpr float dailyChallengePopDelay = 0.5f, dailyChallengePop = 0.25f;
+/// How long the puzzle popup stays once its piece is in place.
+constexpr float popupHoldSeconds = 0.25f;
 
 PlayerSave& Player() {
     return *Game::Instance()->playerSave;
@@ -70,7 +74,7 @@ void MenuHome::OnShowStart() {
     playButton->SetActive(tutorial);
     joinButton->SetActive(!tutorial);
     if (tournamentBanner)
-        tournamentBanner->SetActive(!tutorial);
+        tournamentBanner->GetObject()->SetActive(!tutorial);
     ShowPlayerName();
     keyboardInputField->onSubmitEdit.Add({this, &MenuHome::OnInputFieldSubmit});
     dailyBonusButton->SetActive(Player().DailyBonusAvailable());
@@ -113,6 +117,11 @@ void MenuHome::OnHideEnd() {
         puzzles->NextPiece();
 }
 
+void MenuHome::SetTournamentBanner(const TournamentData& data) {
+    if (tournamentBanner)
+        tournamentBanner->SetTournamentData(data);
+}
+
 void MenuHome::ShowPlayerName() {
     keyboardInputField->SetTextWithoutNotify(Player().RealPlayerName());
     if (playerNamePlaceholder)
@@ -132,16 +141,19 @@ void MenuHome::SetMode(MenuHomeModes mode, float duration) {
     const float bannerY = home ? tournamentBannerDefaultPosY : tournamentBannerTournamentPosY;
     const float bottomY = home ? bottomButtonsDefaultPosY : bottomButtonsTournamentPosY;
     const float flyingY = home ? flyingButtonsDefaultPosY : flyingButtonsTournamentPosY;
+    const float teaserY = home ? monetizrPositionDefault : monetizrPositionTournament;
     const auto place = [](const Handle<RectTransform>& rect, float from, float to, float t) {
         if (rect)
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, std::lerp(from, to, t)});
     };
     const auto y = [](const Handle<RectTransform>& rect) { return rect ? rect->AnchoredPosition().y : 0.f; };
-    const float bannerFrom = y(tournamentBannerRect), bottomFrom = y(bottomButtons), flyingFrom = y(flyingButtons);
+    const float bannerFrom = y(tournamentBannerRect), bottomFrom = y(bottomButtons), flyingFrom = y(flyingButtons),
+                teaserFrom = y(monetrizrTeaserRectTransform);
     const auto move = [=, this](float t) {
         place(tournamentBannerRect, bannerFrom, bannerY, t);
         place(bottomButtons, bottomFrom, bottomY, t);
         place(flyingButtons, flyingFrom, flyingY, t);
+        place(monetrizrTeaserRectTransform, teaserFrom, teaserY, t);
     };
     if (!home)
         SetGroup(bottomHiddenTournamentCanvasGroup, bottomHiddenTournamentCanvasGroup->alpha, false);
@@ -316,33 +328,57 @@ void MenuHome::ButtonRewardedPuzzle() {
     const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
     if (!puzzles || !puzzles->CurrentPuzzleElement() || std::exchange(busy, true))
         return;
-    PerRun<ScreenSeams>().ShowRewardedVideo(
-        "MainMenuPuzzlePiece", {this, [this](bool watched) {
-                                    busy = false;
-                                    const Handle<PuzzleManager> manager = PuzzleManager::Existing();
-                                    const Ref<PuzzleElement> puzzle =
-                                        manager ? manager->CurrentPuzzleElement() : nullptr;
-                                    // The puzzle may have been finished meanwhile: with none in progress there is no
-                                    // piece to give.
-                                    if (!watched || !puzzle)
-                                        return UpdateRewardedGift();
-                                    LMAnalytics::NewDesignEvent("PuzzlePiece");
-                                    const Ref<SceneryLibraryElement> scenery = puzzle->GetSceneryLibraryElement();
-                                    const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-                                    const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
-                                    VorlaEvent("Puzzle_piece")
-                                        .AddParameter("Scenery", scenery ? scenery->OldId() : -1)
-                                        .AddParameter("Unlock_type", "MainMenu")
-                                        .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
-                                        .Send();
-                                    rewardedPuzzleButton->SetActive(false);
-                                    // The puzzle popup comes with the match's screens; until then the piece is
-                                    // counted and saved here, as that popup does.
-                                    puzzle->IncrementNumberOfPieceUnlocked();
-                                    manager->GetPuzzleLibrary()->Save();
-                                    manager->NextPiece();
-                                    UpdateRewardedGift();
-                                }});
+    PerRun<ScreenSeams>().ShowRewardedVideo("MainMenuPuzzlePiece", {this, [this](bool watched) {
+                                                                        if (watched)
+                                                                            GivePiece();
+                                                                        else
+                                                                            busy = false;
+                                                                    }});
+}
+
+void MenuHome::GivePiece() {
+    const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
+    const Ref<PuzzleElement> puzzle = puzzles ? puzzles->CurrentPuzzleElement() : nullptr;
+    // The puzzle may have been finished meanwhile: with none in progress there is no piece to give.
+    if (!puzzle) {
+        busy = false;
+        return UpdateRewardedGift();
+    }
+    LMAnalytics::NewDesignEvent("PuzzlePiece");
+    const Ref<SceneryLibraryElement> scenery = puzzle->GetSceneryLibraryElement();
+    const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
+    const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
+    VorlaEvent("Puzzle_piece")
+        .AddParameter("Scenery", scenery ? scenery->OldId() : -1)
+        .AddParameter("Unlock_type", "MainMenu")
+        .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
+        .Send();
+    rewardedPuzzleButton->SetActive(false);
+    const Handle<MenuPuzzle> popup = MenuPuzzle::Instance();
+    if (!popup) {
+        // A scene without the popup still keeps the piece.
+        puzzle->IncrementNumberOfPieceUnlocked();
+        puzzles->GetPuzzleLibrary()->Save();
+        puzzles->NextPiece();
+        busy = false;
+        return UpdateRewardedGift();
+    }
+    TaskSequence(this)
+        .AddTaskCondition([popup, puzzle](TaskCondition& step) {
+            popup->SetPuzzleElement(puzzle);
+            popup->Show(step.Condition());
+        })
+        .AddTaskCondition([this, popup](TaskCondition& step) {
+            popup->UnlockPiece({this, [next = step.Condition()](bool) { next.Invoke(); }});
+        })
+        .AddTask([puzzles] { puzzles->NextPiece(); })
+        .AddWait(popupHoldSeconds)
+        .AddTaskCondition([popup](TaskCondition& step) { popup->Hide(step.Condition()); })
+        .AddTask([this] {
+            busy = false;
+            UpdateRewardedGift();
+        })
+        .Start();
 }
 
 void MenuHome::OnInputFieldSubmit(const std::string& text) {

@@ -15,6 +15,8 @@ namespace topsix {
 
 class ManagedKeyboardInputField;
 class Skin;
+class TournamentBanner;
+class TournamentData;
 
 /// The screen between games, over the current tournament's stage. `Default` is the title screen with its header and
 /// bottom buttons; `Tournament` keeps only the banner and the gifts while a bracket is under way. Every button that
@@ -29,11 +31,14 @@ public:
     void SetModeTournament(float duration) { SetMode(MenuHomeModes::Tournament, duration); }
     MenuHomeModes Mode() const { return menuHomeMode; }
     void SetRewardedButtonsDisplay(bool shown) { flyingButtons->GetObject()->SetActive(shown); }
+    void SetTournamentBanner(const TournamentData& data);
     /// Paid on the next show that completes.
     void SetNotifReward() { notifReward = true; }
     void UpdateRewardedGift();
     void UpdateShopNotifCircle();
     const Ref<Skin>& RewardedGiftSkin() const { return rewardedGiftSkin; }
+    /// Where a brand campaign lays its teaser; it moves with the mode.
+    const Handle<RectTransform>& MonetrizrTeaserRectTransform() const { return monetrizrTeaserRectTransform; }
 
     void ButtonPlay();
     void ButtonJoin();
@@ -57,12 +62,16 @@ protected:
 private:
     void SetMode(MenuHomeModes mode, float duration);
     bool StartTournament();
+    /// After the video: the piece in the puzzle popup, and the scenery's offer when the puzzle is whole.
+    void GivePiece();
     void ShowPlayerName();
     static void SetGroup(const Handle<CanvasGroup>& group, float alpha, bool live);
 
+    Handle<RectTransform> monetrizrTeaserRectTransform;
+    float monetizrPositionDefault = -800, monetizrPositionTournament = -650;
     MenuHomeModes menuHomeMode = MenuHomeModes::Default;
     Handle<SceneObject> logo, playButton, joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton;
-    Handle<SceneObject> tournamentBanner;
+    Handle<TournamentBanner> tournamentBanner;
     Handle<NotifCircle> shopNotifCircle;
     Handle<Image> rewardedSkinImage, rewardedSkinShadowImage;
     Handle<PieceRewardUi> rewardedPuzzlePiece;
@@ -86,13 +95,13 @@ private:
     Tween sequenceSetMode, dailyChallengeButtonTween;
 
     REFLECT(MenuHome, Ui,
-            FIELDS(logo, playButton, joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton,
-                   tournamentBanner, shopNotifCircle, rewardedSkinImage, rewardedSkinShadowImage, rewardedPuzzlePiece,
-                   keyboardInputField, playerNamePlaceholder, headerCanvasGroup, bottomHiddenTournamentCanvasGroup,
-                   tournamentBannerRect, bottomButtons, flyingButtons, tournamentBannerDefaultPosY,
-                   tournamentBannerTournamentPosY, bottomButtonsDefaultPosY, bottomButtonsTournamentPosY,
-                   flyingButtonsDefaultPosY, flyingButtonsTournamentPosY, dailyChallengeButton,
-                   dailyChallengeNotifCircle, rewardedGiftSkins),
+            FIELDS(monetrizrTeaserRectTransform, monetizrPositionDefault, monetizrPositionTournament, logo, playButton,
+                   joinButton, dailyBonusButton, rewardedSkinButton, rewardedPuzzleButton, tournamentBanner,
+                   shopNotifCircle, rewardedSkinImage, rewardedSkinShadowImage, rewardedPuzzlePiece, keyboardInputField,
+                   playerNamePlaceholder, headerCanvasGroup, bottomHiddenTournamentCanvasGroup, tournamentBannerRect,
+                   bottomButtons, flyingButtons, tournamentBannerDefaultPosY, tournamentBannerTournamentPosY,
+                   bottomButtonsDefaultPosY, bottomButtonsTournamentPosY, flyingButtonsDefaultPosY,
+                   flyingButtonsTournamentPosY, dailyChallengeButton, dailyChallengeNotifCircle, rewardedGiftSkins),
             METHODS(ButtonPlay, ButtonJoin, ButtonShop, ButtonSettings, ButtonDailyChallenge, ButtonDailyBonus,
                     ButtonRewardedSkin, ButtonRewardedPuzzle))
 };
