@@ -123,5 +123,49 @@ TEST_F(HomeTest, TheTournamentModeFadesTheHeaderAndTakesTheBottomButtonsAway) {
     EXPECT_TRUE(hidden.GetComponent<CanvasGroup>()->interactable);
 }
 
+TEST_F(HomeTest, TheShopTakesTheWholeBandInTheTournamentsLayoutAndOnlyTheKeysOnTheTitleScreen) {
+    Callback<> back;
+    PerRun<ScreenSeams>().showShop = [&back](Callback<> done) { back = std::move(done); };
+    ShowHome();
+    const MenuCurrency& band = *MenuCurrency::Instance();
+    SceneObject& keys = *band.GetObject()->Search("Band/Keys");
+    Home().ButtonShop();
+    Home().ButtonShop();
+    Wait(0.6f);
+    EXPECT_FALSE(keys.IsActiveSelf());
+    back.InvokeOnce();
+    Wait(0.6f);
+    EXPECT_TRUE(keys.IsActiveSelf());
+    EXPECT_TRUE(band.IsShownOrAlmost());
+
+    MenuCurrency::Instance()->Hide();
+    Home().SetModeTournament(0);
+    Frames();
+    Home().ButtonShop();
+    Frames();
+    EXPECT_TRUE(band.IsShownOrAlmost());
+    EXPECT_FALSE(keys.IsActiveSelf()) << "coins alone";
+    back.InvokeOnce();
+    Frames();
+    EXPECT_FALSE(band.IsDisplayed());
+}
+
+TEST_F(HomeTest, ANotificationRewardIsPaidOnceOnTheNextShow) {
+    ShowHome();
+    Home().SetNotifReward();
+    Wait(1);
+    EXPECT_EQ(Player().Currency(), 0);
+    Home().Hide();
+    Frames();
+    ShowHome();
+    Wait(1.5f);
+    EXPECT_EQ(Player().Currency(), Settings::Instance()->notifPriceMoney);
+    EXPECT_EQ(MenuCurrency::Instance()->MoneyTextValue(), Player().Currency());
+    Home().Hide();
+    Frames();
+    ShowHome();
+    EXPECT_EQ(Player().Currency(), Settings::Instance()->notifPriceMoney);
+}
+
 } // namespace
 } // namespace topsix

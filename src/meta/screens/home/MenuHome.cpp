@@ -40,6 +40,10 @@ PlayerSave& Player() {
 const ScreenSeams& Seams() {
     return PerRun<ScreenSeams>();
 }
+void Call(const std::function<void()>& seam) {
+    if (seam)
+        seam();
+}
 
 /// Grants shown on the home come from its middle when no button gave them.
 Vec3 ScreenMiddle() {
@@ -67,6 +71,7 @@ void MenuHome::Check(const Checker& check) const {
 void MenuHome::OnShowStart() {
     Ui::OnShowStart();
     busy = false;
+    Call(Seams().showTeaser);
     UpdateShopNotifCircle();
     UpdateRewardedGift();
     const bool tutorial = !Seams().isTutorial || Seams().isTutorial();
@@ -106,6 +111,9 @@ void MenuHome::OnShowEnd() {
 void MenuHome::OnHideStart() {
     Ui::OnHideStart();
     keyboardInputField->onSubmitEdit.Remove({this, &MenuHome::OnInputFieldSubmit});
+    if (Settings::Instance()->debug)
+        Call(Seams().hideTournamentDebug);
+    Call(Seams().hideTeaser);
 }
 
 void MenuHome::OnHideEnd() {
@@ -155,8 +163,11 @@ void MenuHome::SetMode(MenuHomeModes mode, float duration) {
         place(flyingButtons, flyingFrom, flyingY, t);
         place(monetrizrTeaserRectTransform, teaserFrom, teaserY, t);
     };
-    if (!home)
+    if (!home) {
         SetGroup(bottomHiddenTournamentCanvasGroup, bottomHiddenTournamentCanvasGroup->alpha, false);
+        if (Settings::Instance()->debug)
+            Call(Seams().showTournamentDebug);
+    }
     if (duration <= 0) {
         move(1);
         headerCanvasGroup->alpha = home ? 1.f : 0.f;
@@ -235,13 +246,11 @@ void MenuHome::ButtonJoin() {
 }
 
 void MenuHome::ButtonSettings() {
-    if (Seams().showSettings)
-        Seams().showSettings();
+    Call(Seams().showSettings);
 }
 
 void MenuHome::ButtonDailyChallenge() {
-    if (Seams().openDailyChallenge)
-        Seams().openDailyChallenge();
+    Call(Seams().openDailyChallenge);
 }
 
 void MenuHome::ButtonShop() {
