@@ -1,7 +1,9 @@
+#include "engine/text/Unicode.h"
 #include "framework/core/extensions/Lists.h"
 #include "framework/localization/elements/ElementString.h"
 #include "framework/ui/haptics/VibrationManager.h"
 #include "match/contestants/ContestantData.h"
+#include "match/game/DeviceLocale.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/matches/Match.h"
@@ -12,22 +14,15 @@
 #include "services/publisher_sdk/LMAnalytics.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace topsix::Matches {
 namespace {
 
 constexpr float boardPoints = 100;
 
-bool IsBlank(const std::string& value) {
-    return std::ranges::all_of(value, [](unsigned char c) { return std::isspace(c); });
-}
-
-/// Lower case as typed: neither trimmed nor normalized.
-std::string Lower(std::string value) {
-    for (char& c : value)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return value;
+/// Lower case by the device's language, as typed: neither trimmed nor normalized. Any script has its case.
+std::string Lower(const std::string& value) {
+    return Unicode::ToLower(value, DeviceLocale().Language);
 }
 
 bool IsIdk(const std::string& value) {
@@ -46,7 +41,8 @@ VibrationManager& Haptics() {
 } // namespace
 
 void Round::CheckAnswerPlayer(const std::string& value) {
-    if (IsBlank(value))
+    // The spaces of every script count as nothing, the wide one of a CJK keyboard too.
+    if (Unicode::IsBlank(value))
         return;
     ++playerAnswerGivenCount;
 

@@ -36,8 +36,9 @@ TEST_F(RoundTest, EachKindOfAnswerLandsInItsOutcome) {
     round.PlayerSubmit("pear"); // a further answer takes the sixth slot, which is filled: the fifth
     round.PlayerSubmit("rocket");
     round.PlayerSubmit("IDK");
-    round.PlayerSubmit(" idk"); // not a don't-know phrase as typed
-    round.PlayerSubmit("   ");  // nothing at all
+    round.PlayerSubmit(" idk");   // not a don't-know phrase as typed
+    round.PlayerSubmit("   ");    // nothing at all
+    round.PlayerSubmit("\u3000"); // nor is the wide space of a CJK keyboard
     EXPECT_EQ(PlayerOutcomes(), (std::vector<Types>{Types::Good, Types::AlreadyGiven, Types::Good, Types::Good,
                                                     Types::Wrong, Types::Idk, Types::Wrong}));
     EXPECT_EQ(stage->playerBoxes[0].answer, "Banana");
