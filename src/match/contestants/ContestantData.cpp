@@ -15,6 +15,16 @@ std::shared_ptr<ContestantData> ContestantData::CreatePlayerContestant() {
     return player;
 }
 
+std::shared_ptr<ContestantData> ContestantData::CreateOpponentContestant(std::string name, ContestantColor color,
+                                                                         std::string skinId) {
+    auto opponent = std::make_shared<ContestantData>();
+    opponent->name = std::move(name);
+    opponent->type = ContestantTypes::Opponent;
+    opponent->skinId = std::move(skinId);
+    opponent->contestantColor = color;
+    return opponent;
+}
+
 std::shared_ptr<ContestantData> ContestantData::CreateContestantFromSave(const ContestantDataSave& save) {
     auto contestant = std::make_shared<ContestantData>();
     contestant->name = save.Name;

@@ -18,6 +18,9 @@ public:
 
     /// The player, by the name of the player's record and the player's colours.
     static std::shared_ptr<ContestantData> CreatePlayerContestant();
+    /// An opponent; without a skin's guid it wears the default skin.
+    static std::shared_ptr<ContestantData> CreateOpponentContestant(std::string name, ContestantColor color,
+                                                                    std::string skinId = {});
     static std::shared_ptr<ContestantData> CreateContestantFromSave(const ContestantDataSave& save);
     ContestantDataSave GetDataSave() const;
 };

@@ -102,11 +102,7 @@ TEST_F(ContestantTest, ARecordDressesTheAvatarAndThePlayersFollowsTheEquippedSki
     Contestant& avatar = Avatar();
     const Color coral{1, 0.32f, 0.47f, 1};
 
-    auto opponent = std::make_shared<ContestantData>();
-    opponent->type = ContestantTypes::Opponent;
-    opponent->name = "<b>Mira</b>";
-    opponent->skinId = "robot";
-    opponent->contestantColor = {coral, coral, coral};
+    const auto opponent = ContestantData::CreateOpponentContestant("<b>Mira</b>", {coral, coral, coral}, "robot");
     avatar.SetFromContestantData(opponent);
     EXPECT_EQ(avatar.Skin()->guid, "robot");
     EXPECT_EQ(avatar.GetObject()->Find("Name/Text")->GetComponent<Label>()->Text(), "<b>Mira</b>");
