@@ -10,9 +10,8 @@ void PunishmentFrozen::Play(Contestants::Contestant& contestant, Callback<> call
     const Handle<Contestants::Contestant> victim = &contestant;
     const Color snow = particleSystemSnow->startColor;
     particleSystemSnow->Play();
-    Tween::Float(this, 0, 1, 0.5f, [this, snow](float t) {
-        particleSystemSnow->startColor = Lerp(snow.WithAlpha(0), snow, t);
-    }).SetEase(Ease::Linear);
+    Tween::Float(this, 0, 1, 0.5f,
+                 [this, snow](float t) { particleSystemSnow->startColor = Lerp(snow.WithAlpha(0), snow, t); });
 
     const Handle<SceneObject> field = particleSystemMagicField->GetObject();
     const Vec3 fieldScale = field->LocalScale();

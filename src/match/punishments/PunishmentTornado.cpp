@@ -26,7 +26,7 @@ void PunishmentTornado::Play(Contestants::Contestant& contestant, Callback<> cal
         if (!victim)
             return;
         Trigger(*victim, "twister");
-        TweenSpiral(victim->GetObject(), whirl, 5).SetEase(Ease::Linear);
+        TweenSpiral(victim->GetObject(), whirl, 5);
         victim->GetObject()->SetParent(contestantParent.Get(), SceneObject::Keep::World);
         TweenLocalPosition(contestantParent, depthAxis, 1, 2.5f);
         TweenLocalRotation(contestantParent, Euler({0, 50, 0}), 2);

@@ -28,8 +28,7 @@ void PunishmentWreckingBall::Play(Contestants::Contestant& contestant, Callback<
                      [body, start, end, x = contestantXAnimationCurve, y = contestantYAnimationCurve](float v) {
                          body->SetPosition({LerpUnclamped(start.x, end.x, x.Evaluate(v)),
                                             LerpUnclamped(start.y, end.y, y.Evaluate(v)), start.z});
-                     })
-            .SetEase(Ease::Linear);
+                     });
     });
     At(2, [callback] { callback.Invoke(); });
 }
