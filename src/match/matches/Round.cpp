@@ -18,6 +18,8 @@
 #include "services/publisher_sdk/LMAnalytics.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 
+#include <algorithm>
+
 namespace topsix::Matches {
 namespace {
 
@@ -256,10 +258,12 @@ RoundSave Round::CreateRoundSave() const {
 void Round::LoadRound(const RoundSave& save) {
     if (!save.QuestionId.empty())
         question = &Bank().GetQuestionById(save.QuestionId);
-    roundIndex = save.RoundIndex;
-    multiplicator = save.Multiplicator;
-    playerScore = save.PlayerScore;
-    opponentScore = save.OpponentScore;
+    // The round keeps its own place in the match, whose end it would otherwise never report, and a damaged record
+    // takes away neither its weight nor points.
+    if (save.Multiplicator > 0)
+        multiplicator = save.Multiplicator;
+    playerScore = std::max(0, save.PlayerScore);
+    opponentScore = std::max(0, save.OpponentScore);
     isCompleted = save.IsCompleted;
 }
 

@@ -201,6 +201,22 @@ TEST_F(RoundTest, ARestoredRoundReplaysItsQuestionOnTopOfItsScores) {
     EXPECT_EQ(round.CreateRoundSave().QuestionId, "fruit");
 }
 
+TEST_F(RoundTest, ADamagedRecordKeepsTheRoundInItsPlaceAndWeight) {
+    Match& match = Load();
+    match.InitializeMatch();
+    Round& round = *match.Rounds()[0];
+    round.LoadRound({"fruit", -1, 0, -40, 0, false});
+    EXPECT_EQ(round.RoundIndex(), 0);
+    EXPECT_EQ(round.Multiplicator(), 1);
+    EXPECT_EQ(round.PlayerScore(), 0);
+
+    match.StartNextRound();
+    round.DebugPlayerWin();
+    Frames();
+    EXPECT_EQ(stage->rewards, std::vector<int>{100});
+    EXPECT_EQ(Current().RoundIndex(), 1) << "the match heard of the round's end";
+}
+
 TEST_F(RoundTest, AnswersAndTheEndAreReported) {
     VorlaSdk::Instance()->Firebase().Initialize();
     FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
