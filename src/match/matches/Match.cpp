@@ -1,5 +1,7 @@
 #include "match/matches/Match.h"
 #include "engine/assets/Checker.h"
+#include "match/contestants/Contestant.h"
+#include "match/punishments/Punishment.h"
 
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
@@ -109,10 +111,11 @@ void Match::RoundCompleted(int completedRound) {
     sequence
         .AddTaskCondition(
             [this](TaskCondition& step) { stage->ShowRoundTransition(*this, roundIndex + 1, step.Condition()); })
-        .AddTask([this] {
+        .AddTaskCondition([this](TaskCondition& step) {
             ResetEndRound();
-            StartNextRound();
+            stage->HideRoundTransition(step.Condition());
         })
+        .AddTask([this] { StartNextRound(); })
         .Start();
 }
 
@@ -182,6 +185,18 @@ void Match::Unload() {
     sequence.Destroy();
     for (const auto& each : liveRounds)
         each->Stop();
+    for (const Handle<Contestants::Contestant>* avatar : {&playerContestant, &opponentContestant})
+        if (*avatar)
+            (*avatar)->GetObject()->Destroy();
+    if (punishment)
+        punishment->GetObject()->Destroy();
+    playerContestant = opponentContestant = {};
+    punishment = {};
+}
+
+void Match::SetContestants(Handle<Contestants::Contestant> player, Handle<Contestants::Contestant> opponent) {
+    playerContestant = std::move(player);
+    opponentContestant = std::move(opponent);
 }
 
 void Match::SaveMatchSave() const {
@@ -228,6 +243,7 @@ void Match::ResumeStartNextRound() {
     sequence
         .AddTaskCondition(
             [this](TaskCondition& step) { stage->ShowRoundTransition(*this, roundIndex + 1, step.Condition()); })
+        .AddTaskCondition([this](TaskCondition& step) { stage->HideRoundTransition(step.Condition()); })
         .AddTask([this] { StartNextRound(); })
         .Start();
 }

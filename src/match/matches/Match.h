@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Asset.h"
 #include "framework/core/events/EventBus.h"
 #include "framework/core/tasks/TaskSequence.h"
@@ -10,6 +11,12 @@
 
 namespace topsix {
 class ContestantData;
+} // namespace topsix
+namespace topsix::Contestants {
+class Contestant;
+}
+namespace topsix::Punishments {
+class Punishment;
 }
 
 namespace topsix::Matches {
@@ -40,6 +47,8 @@ public:
 
     /// The rounds' settings in play order.
     std::vector<RoundSettings> rounds{{1}, {2}, {3}};
+    /// Given to both avatars when they are placed.
+    Ref<AnimatorController> contestantAnimatorController;
 
     // Set up by whoever loads the match, before `InitializeMatch`.
     void SetPlayerContestantData(std::shared_ptr<ContestantData> data) { playerContestantData = std::move(data); }
@@ -62,8 +71,13 @@ public:
     static void LoadMatchSave();
     /// Goes on with the round after the last completed one.
     void ResumeStartNextRound();
-    /// Ends the rounds and takes the contestants off the set.
+    /// Ends the rounds and takes the avatars and the punishment off the set.
     void Unload();
+
+    /// The stage places the avatars; they stay until the match goes.
+    void SetContestants(Handle<Contestants::Contestant> player, Handle<Contestants::Contestant> opponent);
+    /// The punishment played on the beaten opponent, which goes with the match.
+    void SetPunishment(Handle<Punishments::Punishment> value) { punishment = std::move(value); }
 
     void HintGive(bool free) {
         hasHint = true;
@@ -77,6 +91,10 @@ public:
 
     const std::shared_ptr<ContestantData>& PlayerContestantData() const { return playerContestantData; }
     const std::shared_ptr<ContestantData>& OpponentContestantData() const { return opponentContestantData; }
+    /// Empty where the stage shows no avatars.
+    const Handle<Contestants::Contestant>& PlayerContestant() const { return playerContestant; }
+    const Handle<Contestants::Contestant>& OpponentContestant() const { return opponentContestant; }
+    const Handle<Punishments::Punishment>& Punishment() const { return punishment; }
     int MatchIndex() const { return matchIndex; }
     int RoundIndex() const { return roundIndex; }
     const std::vector<std::unique_ptr<Matches::Round>>& Rounds() const { return liveRounds; }
@@ -99,6 +117,8 @@ private:
 
     std::shared_ptr<ContestantData> playerContestantData;
     std::shared_ptr<ContestantData> opponentContestantData;
+    Handle<Contestants::Contestant> playerContestant, opponentContestant;
+    Handle<Punishments::Punishment> punishment;
     int matchIndex = -1;
     int roundIndex = -1;
     std::vector<std::unique_ptr<Matches::Round>> liveRounds;
@@ -111,7 +131,7 @@ private:
     std::shared_ptr<MatchTournament> tournament;
     TaskSequence sequence;
 
-    REFLECT(Match, Asset, FIELDS(rounds))
+    REFLECT(Match, Asset, FIELDS(rounds, contestantAnimatorController))
 };
 
 } // namespace topsix::Matches

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "match/contestants/ContestantData.h"
+#include "match/game/Game.h"
 #include "match/matches/Match.h"
 #include "match/questions/QuestionSave.h"
 
@@ -26,8 +27,12 @@ Ref<Match> MatchManager::GetMatchTemplate() const {
 }
 
 QuestionSave& MatchManager::GetQuestionSave() {
-    if (!questionSave)
-        questionSave = QuestionSave::CreateAndLoad(QuestionSave::recordName);
+    if (!questionSave) {
+        // The game's own record, so that two copies never save over each other.
+        const Handle<Game> game = Game::Existing();
+        questionSave =
+            game && game->questionSave ? game->questionSave : QuestionSave::CreateAndLoad(QuestionSave::recordName);
+    }
     return *questionSave;
 }
 

@@ -42,7 +42,7 @@ struct RoundIntro {
 /// Everything a match shows and moves on the set: screens, the answer bar and keyboard, buzzers, avatars, audience
 /// and punishments. The match and its rounds keep the rules and the order of things; this carries them out. Each
 /// call that takes `done` calls it once when its part is over. This class itself is the stand-in that shows nothing
-/// and calls back at once; the keyboard alone it serves for real.
+/// and calls back at once; the keyboard alone it serves for real. `StudioStage` plays it all on the studio set.
 class MatchStage : public Tracked {
 public:
     virtual ~MatchStage() = default;
@@ -53,9 +53,11 @@ public:
     virtual void StartMatch(Match&) {}
     /// Audience, avatars and buzzers back to their state between rounds.
     virtual void ResetEndRound(Match&) {}
-    /// The cover between rounds, the brand popup after the second round, and the next round's countdown. `next` is
-    /// the index of the round to come.
+    /// The cover between rounds, the brand popup after the second round, and the next round's countdown, to its GO.
+    /// `next` is the index of the round to come.
     virtual void ShowRoundTransition(Match&, int /*next*/, Callback<> done) { done.Invoke(); }
+    /// Takes the cover down at once and the countdown away; `done` once it has gone.
+    virtual void HideRoundTransition(Callback<> done) { done.Invoke(); }
     /// The punishment offer of a won match, and the punishment if the player takes it.
     virtual void PunishmentChoice(Match&, Callback<> done) { done.Invoke(); }
     /// Unowned skins that a skin offer could show after a won match.
@@ -76,8 +78,12 @@ public:
     /// Calls back once the keyboard is fully open; a keyboard closed before that forgets the callback. Served by the
     /// keyboard manager's back-end, or at once while there is none.
     virtual void WhenKeyboardTotallyOpened(Callback<> done);
-    /// After a skipped question: the new question on the screen and the answer bar back.
+    /// The question is thrown away: the answer bar goes at once, and the scores and the audience start again.
+    virtual void SkipQuestion(Round&) {}
+    /// The new question slides onto the screen.
     virtual void ChangeQuestion(Round&, Callback<> done) { done.Invoke(); }
+    /// The score gauge and the answer bar come back for play on the new question.
+    virtual void ResumeAfterSkip(Round&) {}
     virtual void ShowScore(Side, int) {}
     /// The buzzer's animation, good or bad, and the avatar's press.
     virtual void PressButton(Side, bool) {}

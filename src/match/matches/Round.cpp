@@ -193,15 +193,17 @@ void Round::ResetGame() {
     progressionTime = progressionPercentage = 0;
     playerScore = opponentScore = 0;
     playerAnswerGivenCount = playerGoodAnswerCount = opponentGoodAnswerCount = 0;
-    Stage().ShowScore(Side::Player, 0);
-    Stage().ShowScore(Side::Opponent, 0);
+    Stage().SkipQuestion(*this);
     BeginQuestion(true);
 
     sequence = TaskSequence(this);
     sequence.AddWait(skipChangeDelay)
         .AddTaskCondition([this](TaskCondition& step) { Stage().ChangeQuestion(*this, step.Condition()); })
         .AddWait(skipPlayDelay)
-        .AddTask([this] { EnterGame(); })
+        .AddTask([this] {
+            Stage().ResumeAfterSkip(*this);
+            EnterGame();
+        })
         .Start();
 }
 

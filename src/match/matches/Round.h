@@ -63,6 +63,7 @@ public:
     void DebugPlayerWin();
     void DebugOpponentWin();
 
+    Match& Owner() const { return *match; }
     States State() const { return stateMachine ? stateMachine->State() : States::NotStarted; }
     int RoundIndex() const { return roundIndex; }
     int Multiplicator() const { return multiplicator; }

@@ -1,15 +1,27 @@
 #include "match/matches/StudioStage.h"
 
+#include "engine/animation/Animator.h"
 #include "framework/cameras/ManagedCamera.h"
+#include "framework/ui/transitions/Immediate.h"
 #include "input/answers/MenuInputBottom.h"
+#include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantData.h"
+#include "match/contestants/ContestantIkHelper.h"
+#include "match/game/Game.h"
+#include "match/game/Settings.h"
 #include "match/matches/Match.h"
 #include "match/matches/Round.h"
+#include "match/screens/intros/MenuRound2.h"
+#include "match/screens/intros/MenuRound3.h"
+#include "match/screens/intros/MenuRoundPreLoading.h"
+#include "match/screens/intros/MenuTransition.h"
+#include "match/screens/popups/MenuPunishment.h"
 #include "match/stage/Area.h"
 #include "match/stage/AudienceManager.h"
 #include "match/stage/Buzzer.h"
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/screens/popups/BackgroundBlackDefault.h"
 
 namespace topsix::Matches {
 namespace {
@@ -37,6 +49,23 @@ MenuInputBottom* Bar() {
     return MenuInputBottom::Instance().Get();
 }
 
+/// An avatar at the buzzer's place, under the game's object when there is one, dressed and given the match's clips.
+Handle<Contestants::Contestant> Spawn(const topsix::Props::Buzzer* buzzer, const std::shared_ptr<ContestantData>& data,
+                                      const Match& match) {
+    const Settings& settings = *Settings::Instance();
+    if (!buzzer || !data || !settings.contestant)
+        return {};
+    const SceneObject* place = buzzer->CharacterTarget() ? buzzer->CharacterTarget().Get() : buzzer->GetObject();
+    // A scene that holds the game's records without its start-up may keep that object switched off.
+    const Handle<Game> game = Game::Existing();
+    SceneObject* parent = game && game->GetObject()->IsActive() ? game->GetObject() : nullptr;
+    Contestants::Contestant& made = settings.InstanciateContestant(place->Position(), place->Rotation(), parent);
+    made.SetFromContestantData(data);
+    if (match.contestantAnimatorController && made.Animator())
+        made.Animator()->SetController(match.contestantAnimatorController);
+    return &made;
+}
+
 } // namespace
 
 Scenery* StudioStage::Set() const {
@@ -56,6 +85,20 @@ void StudioStage::InitializeMatch(Match& match) {
                                   Props::AreaPlayer | Props::AreaOpponent);
     Dress(set->BuzzerPlayer1().Get(), set->AreaPlayer1().Get(), match.PlayerContestantData().get());
     Dress(set->BuzzerPlayer2().Get(), set->AreaPlayer2().Get(), match.OpponentContestantData().get());
+    this->match = &match;
+    match.SetContestants(Spawn(set->BuzzerPlayer1().Get(), match.PlayerContestantData(), match),
+                         Spawn(set->BuzzerPlayer2().Get(), match.OpponentContestantData(), match));
+}
+
+Contestants::Contestant* StudioStage::Avatar(Side side) const {
+    if (!match)
+        return nullptr;
+    return (side == Side::Player ? match->PlayerContestant() : match->OpponentContestant()).Get();
+}
+
+void StudioStage::Trigger(Side side, std::string_view name) const {
+    if (Contestants::Contestant* avatar = Avatar(side); avatar && avatar->Animator())
+        avatar->Animator()->SetTrigger(name);
 }
 
 void StudioStage::StartMatch(Match&) {
@@ -78,20 +121,77 @@ void StudioStage::ResetAudience() const {
 
 void StudioStage::ResetEndRound(Match&) {
     ResetAudience();
+    // Off and on again, an animator starts over from its first state: the reactions to a round end there.
+    for (const Side side : {Side::Player, Side::Opponent})
+        if (Contestants::Contestant* avatar = Avatar(side); avatar && avatar->Animator()) {
+            SceneObject* rig = avatar->Animator()->GetObject();
+            rig->SetActive(false);
+            rig->SetActive(true);
+        }
     if (Scenery* set = Set())
         for (const auto* buzzer : {&set->BuzzerPlayer1(), &set->BuzzerPlayer2()})
             if (*buzzer)
                 (*buzzer)->ShowVisual(0);
 }
 
-void StudioStage::CleanUp(Match&) {
-    if (Scenery* set = Set())
-        set->SetDisplayedSceneryProps(Props::None);
+void StudioStage::ShowRoundTransition(Match&, int next, Callback<> done) {
+    const Handle<MenuRoundPreLoading> cover = MenuRoundPreLoading::Instance();
+    transition.Destroy();
+    transition = TaskSequence(this);
+    transition.AddTaskCondition([cover](TaskCondition& step) {
+        if (cover)
+            cover->Show(step.Condition());
+        step.CheckCondition();
+    });
+    // The brand campaign's daily popup after the second round is not played yet.
+    transition
+        .AddTaskCondition([next](TaskCondition& step) {
+            if (next == 1) {
+                if (const Handle<MenuRound2> countdown = MenuRound2::Instance()) {
+                    countdown->SetOnFinishCallback(step.Condition());
+                    countdown->Show();
+                }
+            } else if (const Handle<MenuRound3> countdown = MenuRound3::Instance()) {
+                countdown->SetOnFinishCallback(step.Condition());
+                countdown->Show();
+            }
+            step.CheckCondition();
+        })
+        .AddTask(std::move(done))
+        .Start();
 }
 
-void StudioStage::ChangeQuestion(Round&, Callback<> done) {
-    ResetAudience();
-    done.Invoke();
+void StudioStage::HideRoundTransition(Callback<> done) {
+    if (const Handle<MenuRoundPreLoading> cover = MenuRoundPreLoading::Instance(); cover && cover->IsDisplayed())
+        cover->Hide({}, Immediate::Create());
+    const Handle<MenuRound2> second = MenuRound2::Instance();
+    const Handle<MenuRound3> third = MenuRound3::Instance();
+    if (second && second->IsDisplayed())
+        second->Hide(std::move(done));
+    else if (third && third->IsDisplayed())
+        third->Hide(std::move(done));
+    else
+        done.Invoke();
+}
+
+void StudioStage::ShowTransition(Callback<> done) {
+    if (const Handle<MenuTransition> cover = MenuTransition::Instance())
+        cover->Show(std::move(done));
+    else
+        done.Invoke();
+}
+
+void StudioStage::CleanUp(Match&) {
+    for (TaskSequence* running : {&intro, &skipTuto, &result, &transition, &punishment})
+        running->Destroy();
+    if (const Handle<BackgroundBlackDefault> background = BackgroundBlackDefault::Instance())
+        background->HideBackground();
+    if (const Handle<MenuPunishment> menu = MenuPunishment::Instance(); menu && menu->IsDisplayed())
+        menu->Hide();
+    if (Scenery* set = Set())
+        set->SetDisplayedSceneryProps(Props::None);
+    // The match takes the avatars and the punishment with it when it is unloaded, right after this.
+    match = nullptr;
 }
 
 void StudioStage::PressButton(Side side, bool good) {
@@ -99,8 +199,14 @@ void StudioStage::PressButton(Side side, bool good) {
     if (!set)
         return;
     const auto& buzzer = side == Side::Player ? set->BuzzerPlayer1() : set->BuzzerPlayer2();
-    if (buzzer)
-        buzzer->AnswerDisplayAnim(good ? Anim::Good : Anim::Bad);
+    if (!buzzer)
+        return;
+    buzzer->AnswerDisplayAnim(good ? Anim::Good : Anim::Bad);
+    if (Contestants::Contestant* avatar = Avatar(side)) {
+        if (avatar->ContestantIkHelper())
+            avatar->ContestantIkHelper()->SetButtonTarget(buzzer->ButtonTarget());
+        Trigger(side, "button");
+    }
 }
 
 void StudioStage::MoveAudience(Side side, float percent, float percentageLeft, int leftAnswers) {
@@ -113,29 +219,16 @@ void StudioStage::MoveAudience(Side side, float percent, float percentageLeft, i
         set->AudienceManager()->MoveAudienceToPlayerTwo(percent, percentageLeft, leftAnswers);
 }
 
-void StudioStage::ShowRoundResult(Round&, bool playerWon, Callback<> done) {
-    if (Scenery* set = Set()) {
-        if (const auto& audience = set->AudienceManager())
-            playerWon ? audience->AudiencePlayerOneVictory() : audience->AudiencePlayerTwoVictory();
-        const auto& winner = playerWon ? set->BuzzerPlayer1() : set->BuzzerPlayer2();
-        if (winner)
-            winner->PlayWinnerParticles();
-        for (const auto* buzzer : {&set->BuzzerPlayer1(), &set->BuzzerPlayer2()})
-            if (*buzzer)
-                (*buzzer)->HideVisual(buzzerHideDuration);
-    }
-    done.Invoke();
-}
-
-void StudioStage::ShowAnswerBar(Match& match, Round& round) {
+void StudioStage::ShowAnswerBar(Round& round) {
     MenuInputBottom* bar = Bar();
     if (!bar)
         return;
     bar->Show();
-    if (const auto& player = match.PlayerContestantData())
+    if (const auto& player = round.Owner().PlayerContestantData())
         bar->SetPlayer1Color(player->contestantColor.ui);
-    if (const auto& opponent = match.OpponentContestantData())
+    if (const auto& opponent = round.Owner().OpponentContestantData())
         bar->SetPlayer2Color(opponent->contestantColor.ui);
+    bar->ResetInputField();
     bar->SetOnSubmit({&round, &Round::PlayerSubmit});
 }
 

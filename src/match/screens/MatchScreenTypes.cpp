@@ -5,10 +5,15 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/graphics/EllipseShape.h"
 #include "engine/ui/graphics/RectangleShape.h"
+#include "framework/ui/widgets/RawImageCamera.h"
 #include "match/screens/MatchScreensPreview.h"
+#include "match/screens/intros/MenuHintTuto.h"
+#include "match/screens/intros/MenuRound1Searching.h"
 #include "match/screens/intros/MenuRound2.h"
 #include "match/screens/intros/MenuRound3.h"
+#include "match/screens/intros/MenuRoundPreLoading.h"
 #include "match/screens/intros/MenuTransition.h"
+#include "match/screens/intros/MenuTutorial.h"
 #include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "match/screens/intros/RoundCountdown.h"
 #include "match/screens/popups/MenuContinue.h"
@@ -22,6 +27,7 @@
 #include "match/screens/results/MenuScoreRecap.h"
 #include "match/screens/results/MenuVictory.h"
 #include "match/screens/results/PlayerWinner.h"
+#include "modes/tournaments/TournamentBanner.h"
 
 namespace topsix {
 
@@ -29,7 +35,8 @@ void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
     AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuPuzzle, MenuRevive>();
     AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
-    AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuTransition, MenuTutorialFirstMatch>();
+    AddTypes<MenuRound1Searching, MenuTutorial, MenuHintTuto>();
+    AddTypes<RoundCountdown, MenuRound2, MenuRound3, MenuRoundPreLoading, MenuTransition, MenuTutorialFirstMatch>();
 }
 
 } // namespace topsix

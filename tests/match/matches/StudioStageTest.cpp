@@ -1,6 +1,9 @@
 #include "match/matches/StudioStage.h"
+#include "engine/animation/Animator.h"
 #include "framework/cameras/VorlaCamera.h"
+#include "match/contestants/Contestant.h"
 #include "match/matches/MatchFixture.h"
+#include "match/stage/Buzzer.h"
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryData.h"
 
@@ -26,6 +29,16 @@ TEST_F(StudioStageTest, TheSetShowsTheMatchPropsFromStartToEnd) {
     Match& match = Load();
     match.SetStage(std::make_shared<StudioStage>(scenery));
     match.InitializeMatch();
+    // Each avatar stands where its buzzer wants it, dressed in its record.
+    const Handle<Contestants::Contestant> player = match.PlayerContestant(), opponent = match.OpponentContestant();
+    ASSERT_TRUE(player && opponent);
+    EXPECT_NEAR(glm::distance(player->GetObject()->Position(), scenery->BuzzerPlayer1()->CharacterTarget()->Position()),
+                0, 1e-4f);
+    EXPECT_NEAR(
+        glm::distance(opponent->GetObject()->Position(), scenery->BuzzerPlayer2()->CharacterTarget()->Position()), 0,
+        1e-4f);
+    EXPECT_EQ(opponent->ContestantData()->name, "Rival");
+    EXPECT_EQ(player->Animator()->Controller(), match.contestantAnimatorController);
     const auto shown = static_cast<int>(scenery->DisplayedSceneryProps());
     EXPECT_EQ(shown & 30, 30);
     ASSERT_TRUE(scenery->MatchCamera());
@@ -41,6 +54,9 @@ TEST_F(StudioStageTest, TheSetShowsTheMatchPropsFromStartToEnd) {
     }
     EXPECT_EQ(tournament->ends, std::vector<ResultTypes>{ResultTypes::Win});
     EXPECT_EQ(scenery->DisplayedSceneryProps(), Props::None);
+    Frames();
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(opponent);
     Frames(30);
 }
 
