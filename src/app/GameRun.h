@@ -10,7 +10,7 @@ namespace topsix {
 /// (`Assets::Override`), call `Start`, then call `Frame` until `HasQuit`.
 class GameRun : public Application {
 public:
-    static constexpr const char* firstScene = "Kit";
+    static constexpr const char* firstScene = "Boot";
 
     explicit GameRun(platform::Host& host);
 

@@ -7,10 +7,34 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "meta/screens/ScreenSeams.h"
+#include "modes/tournaments/Tournament.h"
+#include "modes/tournaments/TournamentManager.h"
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
+namespace {
+
+Tournament* CurrentTournament() {
+    const Handle<TournamentManager> manager = TournamentManager::Existing();
+    return manager ? manager->CurrentTournament() : nullptr;
+}
+
+/// What the home screen starts: the tournament that the player stands in.
+void FillScreenSeams() {
+    ScreenSeams& screens = PerRun<ScreenSeams>();
+    screens.playTournament = [] {
+        if (Tournament* tournament = CurrentTournament())
+            tournament->PlayTournament({});
+    };
+    screens.isTutorial = [] {
+        const Tournament* tournament = CurrentTournament();
+        return !tournament || tournament->tournamentData.type == TournamentData::Types::Tutorial;
+    };
+}
+
+} // namespace
 
 void FillSeams() {
     PerRun<VibrationSwitch>().isOn = [] {
@@ -30,6 +54,7 @@ void FillSeams() {
         LMAnalytics::NewDesignEvent(std::string(name), {{"value", std::string(value)}});
     };
     PerRun<LocalizationSeams>().isRightToLeft = [] { return Settings::Instance()->arabicYes->GetCurrent(); };
+    FillScreenSeams();
 }
 
 } // namespace topsix

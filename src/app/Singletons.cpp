@@ -9,6 +9,7 @@
 #include "framework/core/version/AppVersion.h"
 #include "framework/localization/Localization.h"
 #include "framework/ui/safe_area/SafeAreaManager.h"
+#include "match/game/RandomManager.h"
 #include "match/game/Settings.h"
 #include "match/legacy/PlayerData.h"
 #include "services/ads/VorlaAdvertisement.h"
@@ -35,6 +36,7 @@ void LoadAssetSingletons() {
 void CreateSingletons() {
     SmartTime::CreateInstance();
     InAppRewiewManager::CreateInstance();
+    RandomManager::CreateInstance();
     SafeAreaManager::CreateInstance();
     VorlaSdk::CreateInstance();
     VorlaRemoteConfig::CreateInstance();

@@ -15,7 +15,7 @@ void RunInWindow(Application& game, platform::DesktopHost& host) {
     const Tracked loop;
     game.On(FramePhase::Drawing).Add({&loop, draw});
     for (platform::FramePacer pacer; !game.HasQuit();)
-        game.Frame(pacer.WaitForFrame());
+        game.Frame(pacer.WaitForFrame(host.TargetFrameRate()));
 }
 
 } // namespace topsix

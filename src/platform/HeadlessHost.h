@@ -26,6 +26,9 @@ public:
     /// Strength and seconds.
     std::vector<std::pair<float, float>> rumbles;
     bool screenKeptAwake = false;
+    bool portraitLocked = false;
+    /// 0 until the game asks.
+    int targetFrameRate = 0;
 
     std::vector<Event> TakeEvents() override { return std::exchange(events, {}); }
     Display GetDisplay() const override { return display; }
@@ -42,6 +45,8 @@ public:
     }
     void Rumble(float strength, float seconds) override { rumbles.emplace_back(strength, seconds); }
     void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
+    void LockPortrait() override { portraitLocked = true; }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
 
 private:
     Files assetFiles;

@@ -61,6 +61,10 @@ public:
     /// `strength` is from 0 to 1. Does nothing on a device that cannot rumble.
     virtual void Rumble(float strength, float seconds) = 0;
     virtual void KeepScreenAwake(bool awake) = 0;
+    /// Turns the display with the device to portrait only, as a phone does; a desktop window keeps its shape.
+    virtual void LockPortrait() = 0;
+    /// The frames a second that the window's loop keeps to; 60 until the game asks.
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 };
 
 } // namespace topsix::platform

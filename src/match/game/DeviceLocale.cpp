@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/text/Unicode.h"
+#include "framework/localization/LocalizationSave.h"
 
 namespace topsix {
 
@@ -14,6 +15,16 @@ LanguageRegion DeviceLocale() {
     if (const std::size_t dash = tag.rfind('-'); dash != tag.npos)
         locale.Region = tag.substr(dash + 1);
     return locale;
+}
+
+LanguageRegion PickLanguage(LanguageRegion device, const LocalizationSave& save) {
+    if (save.Overrided())
+        return {save.OverridedLanguage(), save.OverridedRegion()};
+    if (device.Language.empty())
+        device.Language = "en";
+    if (device.Region.empty())
+        device.Region = "us";
+    return device;
 }
 
 } // namespace topsix

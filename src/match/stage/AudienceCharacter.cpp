@@ -1,10 +1,11 @@
 #include "match/stage/AudienceCharacter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/SceneObject.h"
+#include "match/game/RandomManager.h"
 #include "match/game/Settings.h"
-#include "match/stage/AudienceRandom.h"
 
 #include <algorithm>
 #include <numeric>
@@ -36,7 +37,9 @@ void AudienceCharacter::Initialize() {
 }
 
 void AudienceCharacter::AudienceIdle() {
-    IdleAfter(AudienceRandom().Value() * idleDelayMax);
+    // Where the cast is shown without the game's singletons, the shared generator stands in.
+    const Handle<RandomManager> random = RandomManager::Instance();
+    IdleAfter((random ? random->NextFloat() : Random::Global().Value()) * idleDelayMax);
 }
 
 void AudienceCharacter::AudienceIdleFast() {
@@ -77,7 +80,7 @@ int AudienceCharacter::RandomAnim() {
     const int total = std::accumulate(weights.begin(), weights.end(), 0);
     if (total <= 0)
         return 0;
-    const int drawn = AudienceRandom().Range(0, total);
+    const int drawn = RandomManager::Instance()->Next(0, total);
     int bound = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         bound += weights[i];

@@ -87,4 +87,13 @@ void DesktopHost::KeepScreenAwake(bool awake) {
         SDL_EnableScreenSaver();
 }
 
+void DesktopHost::LockPortrait() {
+    // Heeded where the display turns with the device; a desktop window stays as it was opened.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+}
+
+void DesktopHost::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::clamp(framesPerSecond, 1, 240);
+}
+
 } // namespace topsix::platform

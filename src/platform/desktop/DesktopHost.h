@@ -32,6 +32,9 @@ public:
     bool OpenPage(const std::string& address) override;
     void Rumble(float strength, float seconds) override;
     void KeepScreenAwake(bool awake) override;
+    void LockPortrait() override;
+    void SetTargetFrameRate(int framesPerSecond) override;
+    int TargetFrameRate() const { return targetFrameRate; }
 
 private:
     Files assetFiles;
@@ -41,6 +44,7 @@ private:
     Viewport viewport;
     EventTranslator translator;
     mutable Connectivity connectivity;
+    int targetFrameRate = 60;
 };
 
 } // namespace topsix::platform

@@ -6,8 +6,8 @@
 
 namespace topsix::platform {
 
-float FramePacer::WaitForFrame() {
-    constexpr std::chrono::nanoseconds period(1'000'000'000 / 60);
+float FramePacer::WaitForFrame(int framesPerSecond) {
+    const std::chrono::nanoseconds period(1'000'000'000 / std::max(framesPerSecond, 1));
     due = std::max(due + period, Clock::now());
     std::this_thread::sleep_until(due);
     const Clock::time_point now = Clock::now();

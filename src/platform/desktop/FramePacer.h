@@ -4,11 +4,11 @@
 
 namespace topsix::platform {
 
-/// Holds a loop to 60 rounds a second. A late frame is not made up for.
+/// Holds a loop to so many rounds a second. A late frame is not made up for.
 class FramePacer {
 public:
     /// Sleeps until the next frame is due, and gives the seconds since the last one began.
-    float WaitForFrame();
+    float WaitForFrame(int framesPerSecond = 60);
 
 private:
     using Clock = std::chrono::steady_clock;

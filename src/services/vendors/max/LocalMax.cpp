@@ -41,6 +41,8 @@ void LocalMax::Load(Format format, const std::string& unitId) {
         return;
     unit.state = State::Loading;
     ++loads;
+    if (verbose)
+        Log::Info("[House ads] loading {} unit \"{}\"", FormatName(format), unitId);
     Tween::DelayedCall(this, behaviour.loadSeconds, [this, format, unitId] {
         Unit& loading = units[{format, unitId}];
         Events& formatEvents = EventsOf(format);
@@ -63,6 +65,8 @@ void LocalMax::Show(Format format, const std::string& unitId, const std::string&
         throw std::logic_error("The ad-mediation SDK shows nothing before it is initialized");
     if (behaviour.throwOnShow)
         throw std::runtime_error("The ad-mediation SDK failed to show");
+    if (verbose)
+        Log::Info("[House ads] showing {} unit \"{}\" at \"{}\"", FormatName(format), unitId, placement);
     Events& formatEvents = EventsOf(format);
     if (!IsReady(format, unitId) || shownCard)
         return formatEvents.displayFailed.Invoke(unitId, {notReadyCode, "Ad not ready"});

@@ -50,6 +50,7 @@ public:
     bool IsTablet() const override;
 
     void ShowMediationDebugger() override;
+    void SetVerboseLogging(bool enabled) override { verbose = enabled; }
 
     /// The card on screen, if any.
     HouseAdCard* Card() const { return shownCard.Get(); }
@@ -75,6 +76,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> extras;
     Handle<HouseAdCard> shownCard;
     int loads = 0;
+    bool verbose = false;
 };
 
 } // namespace topsix

@@ -69,6 +69,8 @@ public:
     virtual bool IsTablet() const = 0;
 
     virtual void ShowMediationDebugger() = 0;
+    /// Whether each load and show is logged; off unless asked for.
+    virtual void SetVerboseLogging(bool enabled) = 0;
 
 private:
     Events events[3];
