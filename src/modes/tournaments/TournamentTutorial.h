@@ -5,19 +5,33 @@
 
 namespace topsix {
 
-/// The first tournament of a new player: one match against one opponent. Won, it moves the player on to the first
-/// bracket through the ticket; lost, it is offered again from the home screen. It keeps no bracket and, once its
-/// match has ended, writes no resume record.
+class AnimatorController;
+class ManagedCamera;
+namespace Contestants {
+class Contestant;
+}
+
+/// The first tournament of a new player: one match against one opponent. The home shows the player's avatar on the
+/// tutorial's dressing; Play walks it to the face-off, where the opponent pops up beside it and the match begins.
+/// Won, it moves the player on to the first bracket through the ticket; lost, it is offered again from the home
+/// screen. It keeps no bracket and, once its match has ended, writes no resume record.
 class TournamentTutorial : public Tournament {
 public:
-    /// The tutorial's own dressing, hidden while the match plays.
+    /// The tutorial's own dressing, with both avatars, hidden while the match plays.
     Handle<SceneObject> visual;
+    Handle<ManagedCamera> cameraOpening, cameraMain;
+    Handle<Contestants::Contestant> contestantPlayer, contestantOpponent;
+    /// Where the player stands for the face-off.
+    Handle<SceneObject> contestantPlayerLoadingTarget;
+    Handle<ManagedCamera> cameraLoading;
+    Ref<AnimatorController> animatorControllerLoading;
     bool isCompleted = false;
 
     static Handle<TournamentTutorial> Instance();
 
     void OnInitalized() override {}
     void PlayMainMenu(Callback<> callback) override;
+    /// Once a level: a second press while the match starts changes nothing.
     void PlayTournament(Callback<> callback) override;
     void SetTournament() override {}
     void PlayTournamentAlreadySet(Callback<>) override {}
@@ -30,10 +44,15 @@ public:
     void DebugWinNextMatch();
     void DebugWinTournament() { DebugWinNextMatch(); }
 
-    REFLECT(TournamentTutorial, Tournament, FIELDS(visual, isCompleted))
+    REFLECT(TournamentTutorial, Tournament,
+            FIELDS(visual, cameraOpening, cameraMain, contestantPlayer, contestantOpponent,
+                   contestantPlayerLoadingTarget, cameraLoading, animatorControllerLoading, isCompleted))
 
 private:
     void SetVisual(bool shown) const;
+    /// The face-off from the opponent's entrance to the start of the match.
+    void PlayFaceOff(Callback<> callback);
+    int FaceOffLayer() const;
 
     TaskSequence sequence;
     bool started = false;

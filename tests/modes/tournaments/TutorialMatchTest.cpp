@@ -1,6 +1,8 @@
 #include "framework/ui/screens/VorlaUi.h"
+#include "match/contestants/Contestant.h"
 #include "match/matches/MatchFixture.h"
 #include "match/saves/InGameSave.h"
+#include "match/screens/intros/MenuRound1Searching.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "modes/tournaments/TournamentTutorial.h"
@@ -8,8 +10,16 @@
 namespace topsix::Matches {
 namespace {
 
-/// The tutorial as the player meets it: Play, one match through the match manager on a recording stage, then the
-/// ticket or the tutorial again.
+/// Counts the starts of the match.
+class StartCountingStage : public RecordingStage {
+public:
+    int starts = 0;
+
+    void StartMatch(Match&) override { ++starts; }
+};
+
+/// The tutorial as the player meets it: Play, the face-off, one match through the match manager on a recording
+/// stage, then the ticket or the tutorial again.
 class TutorialMatchTest : public MatchFixture {
 protected:
     TutorialMatchTest() {
@@ -17,27 +27,37 @@ protected:
 children:
   - use: screens/BackgroundBlackDefault
   - use: screens/MenuTournamentTicket
+  - use: screens/MenuRound1Searching
 )");
+        stage = counting;
         TournamentManager::Instance()->LoadTournament();
         Wait(0.2f);
     }
 
     static Tournament& Current() { return *TournamentManager::Instance()->CurrentTournament(); }
 
-    /// Plays the tutorial's match to its end, the player winning the rounds named.
-    void PlayMatch(std::initializer_list<bool> playerWins) {
+    /// Presses Play twice, and waits through the face-off for the first round's play.
+    Match& StartMatch() {
         Tournament& tutorial = Current();
         tutorial.PlayTournament({});
         Match& match = MatchFixture::Current();
         tutorial.PlayTournament({});
         EXPECT_EQ(&MatchFixture::Current(), &match);
+        match.SetStage(stage);
+        stage->match = &match;
+        for (float waited = 0; waited < 15 && !(match.Round() && match.Round()->State() == RoundStates::Game);
+             waited += 0.1f)
+            Wait(0.1f);
+        return match;
+    }
+
+    /// Plays the tutorial's match to its end, the player winning the rounds named.
+    void PlayMatch(std::initializer_list<bool> playerWins) {
+        Match& match = StartMatch();
         EXPECT_EQ(match.OpponentContestantData()->contestantColor.ui,
                   Settings::Instance()->opponentContestantColors.front().ui);
         EXPECT_TRUE(match.OpponentContestantData()->skinId.empty());
         EXPECT_TRUE(match.Tournament().IsTutorial());
-        match.SetStage(stage);
-        stage->match = &match;
-        Wait(1);
         for (const bool won : playerWins) {
             Round& round = *MatchFixture::Current().Round();
             ASSERT_EQ(round.State(), RoundStates::Game);
@@ -45,7 +65,29 @@ children:
             Frames();
         }
     }
+
+    std::shared_ptr<StartCountingStage> counting = std::make_shared<StartCountingStage>();
 };
+
+TEST_F(TutorialMatchTest, ADoublePlayFacesOffOnceAndStartsTheMatchOnce) {
+    TournamentTutorial& tutorial = *TournamentTutorial::Instance();
+    Tournament& level = Current();
+    level.PlayTournament({});
+    level.PlayTournament({});
+    MatchFixture::Current().SetStage(stage);
+    MenuRound1Searching& faceOff = *MenuRound1Searching::Instance();
+    Wait(1.5f);
+    // The opponent has come up beside the player, and the roulette runs.
+    EXPECT_TRUE(faceOff.IsShownOrAlmost());
+    EXPECT_EQ(counting->starts, 0);
+    EXPECT_EQ(tutorial.contestantOpponent->ContestantData(), MatchFixture::Current().OpponentContestantData());
+    EXPECT_TRUE(tutorial.contestantOpponent->VisualObject()->IsActive());
+    Wait(12);
+    EXPECT_EQ(counting->starts, 1);
+    EXPECT_FALSE(faceOff.IsDisplayed());
+    EXPECT_FALSE(tutorial.visual->IsActive());
+    ASSERT_TRUE(MatchFixture::Current().Round());
+}
 
 TEST_F(TutorialMatchTest, ALostTutorialIsOfferedAgain) {
     const Handle<TournamentTutorial> first = TournamentTutorial::Instance();
@@ -78,9 +120,7 @@ TEST_F(TutorialMatchTest, AWonTutorialWaitsOnTheTicketThenStartsTheFirstBracket)
 TEST_F(TutorialMatchTest, TheResumeRecordWaitsForTheFirstRoundAndStopsAtTheEnd) {
     InGameSave& save = *Game::Instance()->inGameSave;
     Tournament& tutorial = Current();
-    tutorial.PlayTournament({});
-    MatchFixture::Current().SetStage(stage);
-    Wait(1);
+    StartMatch();
     tutorial.SaveTournament();
     EXPECT_EQ(save.tournamentNum, -1);
     MatchFixture::Current().Round()->DebugPlayerWin();

@@ -1,0 +1,121 @@
+#include "engine/animation/Animator.h"
+#include "engine/tween/ObjectTweens.h"
+#include "framework/cameras/ManagedCamera.h"
+#include "framework/cameras/VorlaCamera.h"
+#include "framework/ui/transitions/Fade.h"
+#include "match/cameras/CameraClone.h"
+#include "match/contestants/Contestant.h"
+#include "match/matches/Match.h"
+#include "match/matches/MatchManager.h"
+#include "match/screens/intros/MenuRound1Searching.h"
+#include "modes/tournaments/TournamentTutorial.h"
+
+// The tutorial's match: from the home's Play through the face-off to the start of the first round.
+
+namespace topsix {
+
+namespace {
+
+// The face-off: the walk and the blend to its shot, the opponent's pop, its shadows and the player's pose.
+constexpr float walkDuration = 0.8f;
+constexpr float popDuration = 0.5f;
+constexpr float shadowDelay = 0.5f;
+constexpr float shadowFade = 0.5f;
+constexpr float readyDelay = 1;
+constexpr float faceOffFade = 1;
+
+} // namespace
+
+int TournamentTutorial::FaceOffLayer() const {
+    const Handle<MenuRound1Searching> faceOff = MenuRound1Searching::Instance();
+    return faceOff ? faceOff->RenderLayer() : -1;
+}
+
+void TournamentTutorial::PlayFaceOff(Callback<> callback) {
+    if (cameraLoading)
+        cameraLoading->Transition(walkDuration);
+    const int layer = FaceOffLayer();
+    for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent}) {
+        if (!avatar)
+            continue;
+        if (layer >= 0)
+            avatar->SetVisualLayer(layer);
+        if (animatorControllerLoading)
+            avatar->Animator()->SetController(animatorControllerLoading);
+    }
+
+    const auto current = [] { return Matches::MatchManager::Instance()->CurrentMatch(); };
+    const auto faceOff = [] { return MenuRound1Searching::Instance(); };
+    sequence = TaskSequence(this);
+    sequence
+        .AddTask([this] {
+            if (!contestantPlayer || !contestantPlayerLoadingTarget)
+                return;
+            const Handle<SceneObject> avatar = contestantPlayer->GetObject();
+            TweenPosition(avatar, contestantPlayerLoadingTarget->Position(), walkDuration).SetEase(Ease::InOutSine);
+            TweenRotation(avatar, contestantPlayerLoadingTarget->Rotation(), walkDuration).SetEase(Ease::InOutSine);
+            contestantPlayer->SetAnimatorRootMotion(false, walkDuration);
+        })
+        .AddWait(walkDuration)
+        .AddTask([this, current] {
+            if (!contestantOpponent || !current())
+                return;
+            contestantOpponent->SetFromContestantData(current()->OpponentContestantData());
+            contestantOpponent->Show();
+            contestantOpponent->Pop(popDuration);
+        })
+        .AddTaskCondition([this, faceOff](TaskCondition& step) {
+            Tween::DelayedCall(this, shadowDelay, [this] {
+                for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent})
+                    if (avatar)
+                        avatar->FakeShadowShow(shadowFade);
+            });
+            Tween::DelayedCall(this, readyDelay, [this] {
+                if (contestantPlayer)
+                    contestantPlayer->Animator()->SetTrigger("ReadyC");
+            });
+            const Handle<MenuRound1Searching> screen = faceOff();
+            if (!screen)
+                return step.CheckCondition();
+            screen->Show({}, false, Fade::Create(faceOffFade));
+            screen->PlaySearchOpponent(step.Condition());
+        })
+        .AddTask([this, current, faceOff] {
+            if (contestantOpponent)
+                contestantOpponent->Animator()->SetTrigger("ReadyA");
+            if (const Handle<MenuRound1Searching> screen = faceOff()) {
+                // The clone keeps the face-off in view while the main camera moves on to the match.
+                VorlaCamera::Instance()->RemoveManagedCullingMask({screen->RenderLayer()});
+                if (screen->CameraClone())
+                    screen->CameraClone()->UnconnectOriginalCamera(GetObject());
+            }
+            if (current())
+                current()->InitializeMatch();
+        })
+        .AddTaskCondition([faceOff](TaskCondition& step) {
+            if (const Handle<MenuRound1Searching> screen = faceOff())
+                screen->PlayCountdown(step.Condition());
+            else
+                step.CheckCondition();
+        })
+        .AddTaskCondition([current, faceOff](TaskCondition& step) {
+            if (current())
+                current()->StartMatch();
+            if (const Handle<MenuRound1Searching> screen = faceOff())
+                screen->Hide(step.Condition());
+            else
+                step.CheckCondition();
+        })
+        .AddTask([this, faceOff, callback = std::move(callback)] {
+            for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent})
+                if (avatar)
+                    avatar->FakeShadowHide(0);
+            SetVisual(false);
+            if (const Handle<MenuRound1Searching> screen = faceOff())
+                VorlaCamera::Instance()->AddManagedCullingMask({screen->RenderLayer()});
+            callback.Invoke();
+        })
+        .Start();
+}
+
+} // namespace topsix
