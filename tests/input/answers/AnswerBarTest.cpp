@@ -19,6 +19,15 @@ namespace {
 using Types = AnswerBoxData::AnswerBoxTypes;
 using MenuInputBottoms::AnswerBox;
 
+/// Whether the label's lines stay within its rectangle.
+bool Fits(const Label& label) {
+    const Rect room = label.GetRect()->LocalRect(), lines = label.GetLayout().Bounds();
+    return lines.size.x <= room.size.x + 0.5f && lines.size.y <= room.size.y + 0.5f;
+}
+
+const std::string longAnswer =
+    "A very long answer from a remote bank, <b>drawn as it is</b>, that nobody would type in";
+
 /// The shipped answer bar and recap under a root without transitions.
 class AnswerBarTest : public GameTest {
 protected:
@@ -70,7 +79,7 @@ TEST_F(AnswerBarTest, FailuresOfAKindAlreadyWaitingAreDroppedWhileFindsAlwaysQue
 
 TEST_F(AnswerBarTest, EachBoxTakesTwoSevenSecondsAndTheNextFollowsAQuarterLater) {
     Player().ShowAnswerBox({Types::Good, "Towel", 34});
-    Player().ShowAnswerBox({Types::Good, "Sunscreen", 26});
+    Player().ShowAnswerBox({Types::Good, longAnswer, 26});
     Frames();
     EXPECT_TRUE(Showing(Player(), Types::Good));
     EXPECT_EQ(Player().goodAnwserText->Text(), "Towel");
@@ -80,7 +89,8 @@ TEST_F(AnswerBarTest, EachBoxTakesTwoSevenSecondsAndTheNextFollowsAQuarterLater)
     EXPECT_FALSE(Bar().AnswerBoxesQueueCompleted());
     Wait(0.25f);
     EXPECT_TRUE(Showing(Player(), Types::Good));
-    EXPECT_EQ(Player().goodAnwserText->Text(), "Sunscreen");
+    EXPECT_EQ(Player().goodAnwserText->ShownText(), longAnswer);
+    EXPECT_TRUE(Fits(*Player().goodAnwserText));
     Wait(3);
     EXPECT_TRUE(Bar().AnswerBoxesQueueCompleted());
 }
@@ -144,7 +154,7 @@ TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
     Answer towel, sunscreen, ball;
     towel.answer = "Towel";
     sunscreen.answer = "Sunscreen";
-    ball.answer = "A very long answer that nobody would ever type in";
+    ball.answer = longAnswer;
     std::vector<GivenAnswer> slots{{towel, 34, true}, {sunscreen, 26, true}, {ball, 5, false}};
     auto player = std::make_shared<ContestantData>();
     player->type = ContestantTypes::Player;
@@ -170,7 +180,8 @@ TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
     EXPECT_EQ(line(1).scoreText->color, line(1).foundTextColor);
     EXPECT_EQ(line(2).background->color, line(2).defaultColor);
     EXPECT_EQ(line(2).answerText->color, line(2).defaultTextColor);
-    EXPECT_EQ(line(2).answerText->Text(), ball.answer);
+    EXPECT_EQ(line(2).answerText->ShownText(), ball.answer);
+    EXPECT_TRUE(Fits(*line(2).answerText));
     EXPECT_EQ(line(2).scoreText->Text(), "5");
 
     Recap().ButtonContinue();

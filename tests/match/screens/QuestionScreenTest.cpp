@@ -47,7 +47,15 @@ TEST_F(QuestionScreenTest, AnUntouchedSkipOfferDrainsAwayAndTheGaugesRise) {
     Screen().ShowSkipButton(5, false);
     EXPECT_TRUE(Group("Skip").interactable);
     EXPECT_EQ(Group("GaugeBand/Gauges").alpha, 0);
-    Wait(7);
+    // The ring waits half a second, then drains over the whole duration.
+    const auto ring = [&] { return Find("Skip/Rewarded/Ring")->GetComponent<EllipseShape>()->fillAmount; };
+    Wait(0.45f);
+    EXPECT_FLOAT_EQ(ring(), 1);
+    Wait(3);
+    EXPECT_NEAR(ring(), 0.4f, 0.02f);
+    Wait(2);
+    EXPECT_TRUE(Screen().SkipOffered());
+    Wait(1.55f);
     EXPECT_FALSE(Screen().SkipOffered());
     EXPECT_FALSE(Group("Skip").interactable);
     EXPECT_FLOAT_EQ(Find("Skip/Rewarded/Ring")->GetComponent<EllipseShape>()->fillAmount, 0);

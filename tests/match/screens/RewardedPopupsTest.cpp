@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
@@ -55,7 +56,7 @@ TEST_F(RewardedPopupsTest, TheBuzzerPunishesForAnEarnedVideoOnlyAndSkipsOnce) {
     EXPECT_FALSE(Punishment().GetObject()->Search("Buttons")->IsActiveSelf());
     const auto listen = [this] {
         Punishment().SetOnFinishCallback(
-            {this, [this](bool punish, PunishmentElement*) { punished.push_back(punish); }});
+            {this, [this](bool punish, Punishments::PunishmentElement*) { punished.push_back(punish); }});
     };
     listen();
     Punishment().ShowButtons(0.5f);
@@ -88,6 +89,25 @@ TEST_F(RewardedPopupsTest, HidingTheButtonsMidFadeFadesThemOutFromFull) {
     Wait(0.6f);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(Punishment().GetObject()->Search("Buttons")->IsActiveSelf());
+}
+
+TEST_F(RewardedPopupsTest, TheSkipComesAfterTheBuzzerAndTheMarkerTellsTheCameraWhereTheButtonGoes) {
+    Punishment().Show();
+    Punishment().ShowButtons(0.5f);
+    auto& skip = *Punishment().GetObject()->Search("Buttons/Skip")->GetComponent<CanvasGroup>();
+    Wait(1.9f);
+    EXPECT_FALSE(skip.interactable);
+    EXPECT_EQ(skip.alpha, 0);
+    Wait(0.8f);
+    EXPECT_TRUE(skip.interactable);
+    EXPECT_GT(skip.alpha, 0.5f);
+
+    const Vec2 safeArea = Punishment().GetObject()->Search("SafeArea")->GetRect()->Size();
+    EXPECT_FLOAT_EQ(Punishment().SafeAreaRatio(), safeArea.x / safeArea.y);
+    EXPECT_LT(safeArea.y, Punishment().GetRect()->Size().y);
+    const RectTransform& marker = *Punishment().GetObject()->Search("ButtonPosition")->GetRect();
+    EXPECT_FLOAT_EQ(Punishment().ButtonPositionPercent(), marker.GetObject()->Position().y / host.display.height);
+    EXPECT_GT(Punishment().ButtonPositionPercent(), 0.5f);
 }
 
 TEST_F(RewardedPopupsTest, ARefusedReviveBringsTheButtonsBackAndAnEarnedOneRevivesOnce) {

@@ -1,7 +1,15 @@
 #include "match/matches/MatchFixture.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/cameras/VorlaCamera.h"
+#include "match/contestants/Contestant.h"
+
 #include "match/screens/results/LineResult.h"
 #include "match/screens/results/MenuScoreRecap.h"
 #include "match/screens/results/PlayerWinner.h"
+#include <set>
 
 #include "framework/ui/screens/VorlaUi.h"
 
@@ -86,6 +94,39 @@ TEST_F(ScoreRecapTest, ASkipSetsTheCompletedRoundsAtOnceAndShowsTheLastRoundsWin
     EXPECT_TRUE(BadgeShown("Player"));
     EXPECT_FALSE(BadgeShown("Opponent"));
     EXPECT_TRUE(Recap().GetObject()->Search("Continue")->IsActiveSelf());
+}
+
+TEST_F(ScoreRecapTest, AfterTheLastRoundTheBadgesStandOverTheAvatarsAndTheWinnerCheers) {
+    Build("position: [0, 1.5, -14]\ncomponents: [Camera, CameraBrain, VorlaCamera]");
+    const auto avatar = [&](float x) {
+        SceneObject* object = Build("use: templates/contestant");
+        object->SetPosition({x, 0, 0});
+        return Handle<Contestants::Contestant>(object->GetComponent<Contestants::Contestant>());
+    };
+    const Handle<Contestants::Contestant> player = avatar(-1.5f), opponent = avatar(1.5f);
+    Play();
+    Current().SetContestants(player, opponent);
+    for (int round = 0; round < 3; ++round) {
+        round == 1 ? Current().Round()->DebugPlayerWin() : Current().Round()->DebugOpponentWin();
+        Frames();
+        if (round < 2) {
+            holding->held.InvokeOnce();
+            Wait(1);
+        }
+    }
+    Recap().Show();
+    Wait(9);
+    EXPECT_TRUE(BadgeShown("Opponent"));
+    // The winner's cheer goes on from its twirl.
+    const std::set<std::string_view> cheering{"twirl", "cheer", "dance"};
+    EXPECT_TRUE(cheering.contains(opponent->Animator()->StateName())) << opponent->Animator()->StateName();
+    EXPECT_EQ(player->Animator()->StateName(), "defeat");
+
+    const Camera& lens = *VorlaCamera::Instance()->camera;
+    for (const auto& [side, who] : {std::pair{"Player", player}, {"Opponent", opponent}}) {
+        const float badge = Recap().GetObject()->Search(std::string("Container/Badges/") + side)->Position().x;
+        EXPECT_NEAR(badge, lens.WorldToScreen(who->GetObject()->Position()).x, 2) << side;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "match/contestants/ContestantData.h"
 #include "match/screens/results/MenuVictory.h"
 #include "meta/screens/MetaScreenTest.h"
@@ -45,16 +46,20 @@ TEST_F(VictoryScreenTest, TheSkipButtonWaitsForTheTutorialButASkipEndsTheBannerO
     EXPECT_FALSE(Victory().IsDisplayed());
 }
 
-TEST_F(VictoryScreenTest, AnyNameIsShownAsItIsInTheWinnersColour) {
+TEST_F(VictoryScreenTest, AnyNameIsShownAsItIsInTheWinnersColourAndFitsItsLine) {
     Victory().Show(MenuVictory::VictoryTypes::Match);
     ContestantData winner;
-    winner.name = "<color=red>Maximiliana-Anastasia von Wolkenstein-Trostburg</color>";
+    for (int i = 0; i < 4; ++i)
+        winner.name += "<color=red>Maximiliana-Anastasia von Wolkenstein-Trostburg</color> ";
     winner.contestantColor.ui = {1, 0.3f, 0.5f, 1};
     Victory().SetPlayer(winner);
     Frames();
     auto& name = *Victory().GetObject()->Search("NameLine/Card/Name")->GetComponent<Label>();
     EXPECT_EQ(name.ShownText(), winner.name);
     EXPECT_EQ(name.color, winner.contestantColor.ui);
+    const Rect room = name.GetRect()->LocalRect(), lines = name.GetLayout().Bounds();
+    EXPECT_LE(lines.size.x, room.size.x);
+    EXPECT_GE(lines.min.x, room.min.x - 0.5f);
     EXPECT_FALSE(Victory().GetObject()->Search("Skip")->IsActiveSelf());
     EXPECT_TRUE(Victory().GetObject()->Search("WinnerLine/Match")->IsActiveSelf());
 }

@@ -1,6 +1,7 @@
 #include "match/screens/intros/MenuTutorialFirstMatch.h"
 
 #include "engine/assets/Checker.h"
+#include "framework/localization/TextTools.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 
@@ -29,11 +30,12 @@ void MenuTutorialFirstMatch::OnShowStart() {
     const int round = match ? match->RoundIndex() : 0;
     // Our own texts only: the label reads markup for the round's colour.
     tutoText->SetMarkup(true);
-    const auto headed = [](const ElementString& title, const ElementString& rule) {
-        return std::string("<color=") + roundColor + ">" + title.GetCurrent() + "</color>\n" + rule.GetCurrent();
+    const auto text = [](const ElementString& element) { return FixSerializationIssues(element.GetCurrent()); };
+    const auto headed = [&](const ElementString& title, const ElementString& rule) {
+        return std::string("<color=") + roundColor + ">" + text(title) + "</color>\n" + text(rule);
     };
     if (round == 0)
-        tutoText->SetText(guessGenericTutoElementString->GetCurrent());
+        tutoText->SetText(text(*guessGenericTutoElementString));
     else if (round == 1)
         tutoText->SetText(headed(*round2ElementString, *doubleScoreTutoElementString));
     else if (round == 2)

@@ -2,15 +2,24 @@
 
 #include "engine/assets/Checker.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/core/device/Device.h"
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 
 namespace topsix {
 
+namespace {
+
+/// How long the delayed part of the buttons waits each time they are shown.
+constexpr float delayedPartWait = 2;
+
+} // namespace
+
 void MenuPunishment::Check(const Checker& check) const {
     check.Required(layoutRewarded);
     check.Required(layoutFree);
     check.Required(canvasGroup);
+    check.Required(buttonPositionRectTransform);
 }
 
 void MenuPunishment::Initialize() {
@@ -24,6 +33,8 @@ void MenuPunishment::SetLive(bool live) {
 }
 
 void MenuPunishment::ShowButtons(float duration, Callback<> callback) {
+    if (delayedDisplay)
+        delayedDisplay->SetDelay(delayedPartWait);
     const Handle<Game> game = Game::Instance();
     const bool free = !(game && game->playerSave && game->playerSave->IsTutoPunishmentDone());
     layoutFree->SetActive(free);
@@ -49,12 +60,18 @@ float MenuPunishment::SafeAreaRatio() const {
     return size.y > 0 ? size.x / size.y : 0;
 }
 
+float MenuPunishment::ButtonPositionPercent() const {
+    const Handle<Device> device = Device::Instance();
+    const float height = device ? device->ScreenSize().y : 0;
+    return height > 0 ? buttonPositionRectTransform->GetObject()->Position().y / height : 0;
+}
+
 void MenuPunishment::ButtonBuzzer() {
     if (onFinishCallback)
         offer.Ask(this, "Punishment", [this] { Answer(true, nullptr); });
 }
 
-void MenuPunishment::Answer(bool punish, PunishmentElement* element) {
+void MenuPunishment::Answer(bool punish, Punishments::PunishmentElement* element) {
     onFinishCallback.InvokeOnce(punish, element);
 }
 

@@ -149,11 +149,12 @@ void MenuQuestion::ShowSkipButton(float duration, bool free, std::function<bool(
             return;
         Sequence drain(this);
         drain.AppendInterval(skipPause);
+        // Both rings drain together, once the pause is over.
         for (const Handle<EllipseShape>& ring : {skipButtonProgression, skipButtonFreeProgression})
             if (ring)
-                drain.Join(Tween::Float(ring.Get(), 1, 0, duration, [ring](float fill) {
-                               ring->fillAmount = fill;
-                           }).SetEase(Ease::Linear));
+                drain.Insert(skipPause, Tween::Float(ring.Get(), 1, 0, duration, [ring](float fill) {
+                                            ring->fillAmount = fill;
+                                        }).SetEase(Ease::Linear));
         drain.AppendCallback([this] {
             skipOffered = false;
             SetSkipLive(false);
@@ -220,10 +221,13 @@ void MenuQuestion::ShowSkipTuto(Callback<> callback) {
     tutoSkipCanvasGroup->GetObject()->SetActive(true);
     tutoSkipTapToContinueCanvasGroup->GetObject()->SetActive(true);
     tutoSkipButtonObject->SetActive(true);
+    // The overlay stands at once, at full strength.
+    tutoSkipCanvasGroup->alpha = 1;
+    tutoSkipTapToContinueCanvasGroup->alpha = 1;
     tutoSkipSequence.Kill();
     Sequence fade(this);
-    fade.Append(TweenAlpha(tutoSkipCanvasGroup, 1, tutoFade).From(0));
-    fade.Join(TweenAlpha(tutoSkipTapToContinueCanvasGroup, 1, tutoFade).From(0));
+    fade.Append(TweenAlpha(tutoSkipCanvasGroup, 1, tutoFade));
+    fade.Join(TweenAlpha(tutoSkipTapToContinueCanvasGroup, 1, tutoFade));
     tutoSkipSequence = fade;
 }
 

@@ -1,9 +1,13 @@
 #include "match/screens/results/MenuScoreRecap.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Checker.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/cameras/VorlaCamera.h"
 #include "framework/ui/haptics/VibrationManager.h"
+#include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
 #include "match/matches/Match.h"
@@ -13,6 +17,10 @@
 #include "match/screens/results/LineResult.h"
 #include "match/screens/results/MenuVictory.h"
 #include "match/screens/results/PlayerWinner.h"
+#include "match/stage/AudienceManager.h"
+#include "match/stage/Buzzer.h"
+#include "match/stage/Scenery.h"
+#include "meta/collections/sceneries/SceneryManager.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 
 namespace topsix {
@@ -23,6 +31,8 @@ using Winner = LineResult::Winner;
 using Mode = PlayerWinner::DisplayModes;
 
 constexpr float containerIn = 0.5f, firstWait = 0.5f, settle = 0.1f, bannerHold = 2.5f, tapFade = 0.25f;
+/// The band's width while no avatars stand on the set.
+constexpr float contentWidthAlone = 800;
 
 Matches::Match* CurrentMatch() {
     const Handle<Matches::MatchManager> manager = Matches::MatchManager::Instance();
@@ -46,6 +56,7 @@ void MenuScoreRecap::Check(const Checker& check) const {
     check.Required(fullScreenButton);
     check.Required(skipButton);
     check.Required(containerRectTransform);
+    check.Required(contentRectTransform);
 }
 
 PlayerWinner& MenuScoreRecap::Badge(bool player) const {
@@ -140,6 +151,21 @@ void MenuScoreRecap::Present() {
 
 void MenuScoreRecap::AnnounceWinner(bool playerWon, bool openBanner) {
     Badge(playerWon).Show(Mode::Winner, openBanner ? winnerInAnimationDuration : 0);
+    const Matches::Match* match = CurrentMatch();
+    if (const Handle<MenuVictory> banner = MenuVictory::Instance(); openBanner && match && banner) {
+        banner->Show(MenuVictory::VictoryTypes::Match);
+        if (const auto& winner = playerWon ? match->PlayerContestantData() : match->OpponentContestantData())
+            banner->SetPlayer(*winner);
+    }
+    CelebrateWinner(playerWon);
+}
+
+void MenuScoreRecap::CelebrateWinner(bool playerWon) const {
+    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
+        if (const auto* set = dynamic_cast<Scenery*>(sceneries->Scenery().Get())) {
+            if (const auto& buzzer = playerWon ? set->BuzzerPlayer1() : set->BuzzerPlayer2())
+                buzzer->PlayWinnerParticles();
+        }
     if (const Handle<VibrationManager> vibration = VibrationManager::Instance()) {
         if (playerWon)
             vibration->HapticSuccess();
@@ -147,13 +173,37 @@ void MenuScoreRecap::AnnounceWinner(bool playerWon, bool openBanner) {
             vibration->HapticFailure();
     }
     const Matches::Match* match = CurrentMatch();
-    const Handle<MenuVictory> banner = MenuVictory::Instance();
-    if (!openBanner || !match || !banner)
+    if (!match)
         return;
-    const auto& winner = playerWon ? match->PlayerContestantData() : match->OpponentContestantData();
-    banner->Show(MenuVictory::VictoryTypes::Match);
-    if (winner)
-        banner->SetPlayer(*winner);
+    const auto react = [](const Handle<Contestants::Contestant>& avatar, std::string_view trigger) {
+        if (avatar && avatar->Animator())
+            avatar->Animator()->SetTrigger(trigger);
+    };
+    react(playerWon ? match->PlayerContestant() : match->OpponentContestant(), "victory");
+    react(playerWon ? match->OpponentContestant() : match->PlayerContestant(), "defeat");
+    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
+        if (const auto* set = dynamic_cast<Scenery*>(sceneries->Scenery().Get()); set && set->AudienceManager())
+            playerWon ? set->AudienceManager()->AudiencePlayerOneVictory()
+                      : set->AudienceManager()->AudiencePlayerTwoVictory();
+}
+
+void MenuScoreRecap::OnFrame() {
+    if (IsDisplayed())
+        FollowAvatars();
+}
+
+void MenuScoreRecap::FollowAvatars() {
+    float width = contentWidthAlone;
+    const Matches::Match* match = CurrentMatch();
+    const Handle<VorlaCamera> vorla = VorlaCamera::Existing();
+    if (match && match->PlayerContestant() && match->OpponentContestant() && vorla && vorla->camera) {
+        const float player = vorla->camera->WorldToViewport(match->PlayerContestant()->GetObject()->Position()).x;
+        const float opponent = vorla->camera->WorldToViewport(match->OpponentContestant()->GetObject()->Position()).x;
+        const float scale = contentRectTransform->GetObject()->LocalScale().x;
+        if (scale != 0)
+            width = extraContentWidth + std::abs(player - opponent) * containerRectTransform->Size().x / scale;
+    }
+    contentRectTransform->SetSizeDelta({width, contentRectTransform->SizeDelta().y});
 }
 
 void MenuScoreRecap::EnableContinue() {

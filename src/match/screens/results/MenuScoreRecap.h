@@ -31,11 +31,16 @@ protected:
     void OnShowStart() override;
     void OnHideStart() override;
     void OnHideEnd() override;
+    void OnFrame() override;
 
 private:
     void BuildLines();
     void Present();
     void AnnounceWinner(bool playerWon, bool openBanner);
+    /// The winner's buzzer, both avatars and the audience take the match's result.
+    void CelebrateWinner(bool playerWon) const;
+    /// The band spans the two avatars as the camera sees them.
+    void FollowAvatars();
     void EnableContinue();
     PlayerWinner& Badge(bool player) const;
 
@@ -49,12 +54,14 @@ private:
     float winnerInAnimationDuration = 0.5f;
     float winnerIdleAnimationDuration = 1;
     Handle<RectTransform> containerRectTransform;
+    Handle<RectTransform> contentRectTransform;
+    float extraContentWidth = 200;
     TaskSequence taskSequence;
 
     REFLECT(MenuScoreRecap, Ui,
             FIELDS(playerWinner1, playerWinner2, lineResultDefault, tapToContinue, fullScreenButton, skipButton,
                    scoreAnimationDuration, winnerInAnimationDuration, winnerIdleAnimationDuration,
-                   containerRectTransform),
+                   containerRectTransform, contentRectTransform, extraContentWidth),
             METHODS(ButtonContinue, ButtonSkip))
 };
 
