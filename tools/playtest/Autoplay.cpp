@@ -10,7 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/widgets/Button.h"
+#include "input/keyboards/ui/Key.h"
 #include "input/keyboards/ui/UiKeyboard.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace topsix::playtest {
 namespace {
@@ -59,23 +62,26 @@ bool IsIn(std::string_view action, const std::array<const char*, N>& list) {
     return std::ranges::find(list, action) != list.end();
 }
 
-/// A tappable button that leads on or answers what is asked; none while the screen asks nothing.
-const Tappable* Choose(const std::vector<Tappable>& targets, Random& random) {
-    for (const auto* list : {&onward})
-        for (const Tappable& target : targets)
-            if (IsIn(Action(*target.object), *list))
-                return &target;
-    std::vector<const Tappable*> answers;
+/// Where to tap a button that leads on or answers what is asked; nowhere while the screen asks nothing.
+std::optional<Vec2> Choose(const std::vector<Tappable>& targets, Random& random) {
+    for (const Tappable& target : targets)
+        if (IsIn(Action(*target.object), onward))
+            return target.point;
+    std::vector<Vec2> answers;
     for (const Tappable& target : targets)
         if (IsIn(Action(*target.object), choices))
-            answers.push_back(&target);
+            answers.push_back(target.point);
     if (answers.empty())
-        return nullptr;
+        return std::nullopt;
     return answers[random.Range(0, static_cast<int>(answers.size()))];
 }
 
+/// Open, and not covered by anything.
 bool KeyboardOpen() {
-    return std::ranges::any_of(Scenes::FindAll<UiKeyboards::UiKeyboard>(), &UiKeyboards::UiKeyboard::IsOpened);
+    return std::ranges::any_of(Scenes::FindAll<UiKeyboards::UiKeyboard>(), &UiKeyboards::UiKeyboard::IsOpened) &&
+           std::ranges::any_of(Tappables(), [](const Tappable& target) {
+               return target.object->GetComponent<UiKeyboards::Key>() != nullptr;
+           });
 }
 
 /// The round that takes answers now, if any.
@@ -136,12 +142,13 @@ void Autoplay(Device& device, float seconds, const std::string& screen) {
             if (Matches::Round* round = RoundInPlay()) {
                 device.Wait(random.Range(shortestThought, longestThought));
                 if (RoundInPlay() == round) {
-                    TypeOnKeyboard(device, Guess(*round->Question(), random));
+                    // The keyboards show capitals.
+                    TypeOnKeyboard(device, Unicode::ToUpper(Guess(*round->Question(), random)));
                     device.Press(platform::KeyEvent::Key::Return);
                     acted = true;
                 }
-            } else if (const Tappable* target = Choose(Tappables(), random)) {
-                device.Tap(target->point);
+            } else if (const std::optional<Vec2> point = Choose(Tappables(), random)) {
+                device.Tap(*point);
                 acted = true;
             }
         }
