@@ -1,5 +1,7 @@
+#include "engine/scene/RectTransform.h"
 #include "engine/text/Label.h"
 #include "framework/localization/elements/ElementKinds.h"
+#include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Settings.h"
 #include "match/matches/Match.h"
@@ -21,7 +23,7 @@ class FaceOffTest : public MetaScreenTest {
 protected:
     FaceOffTest() {
         Screens("  - use: screens/MenuRound1Searching\n  - use: screens/MenuTutorial\n  - use: "
-                "screens/MenuHintTuto\n");
+                "screens/MenuHintTuto\n  - use: screens/MenuInputBottom\n");
         Matches::MatchManager& manager = *Matches::MatchManager::Instance();
         Matches::Match& match = manager.LoadMatch(*manager.GetMatchTemplate());
         auto opponent = std::make_shared<ContestantData>();
@@ -105,6 +107,31 @@ TEST_F(FaceOffTest, EachCardsButtonCallsBackOnceAndLeavesTheHidingToItsCaller) {
     Wait(1);
     EXPECT_TRUE(tutorial.IsShownOrAlmost());
     EXPECT_TRUE(hint.IsShownOrAlmost());
+}
+
+TEST_F(FaceOffTest, TheHintsSpotlightClosesInOnTheBulbAndKeepsToIt) {
+    Matches::MatchManager::Instance()->CurrentMatch()->HintGive(true);
+    MenuInputBottom& bar = *MenuInputBottom::Instance();
+    bar.Show();
+    MenuHintTuto& spotlight = *MenuHintTuto::Instance();
+    spotlight.Show();
+    const Handle<SceneObject> card = spotlight.GetObject()->Search("Content");
+    const Handle<SceneObject> light = spotlight.GetObject()->Search("Content/Light");
+    const Handle<SceneObject> bulb = bar.HintButtonRectTransform()->GetObject();
+    Frames();
+    EXPECT_GT(light->LocalScale().x, 2);
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(light->LocalScale().x, 1);
+    EXPECT_EQ(card->Position(), bulb->Position());
+    // The bar moves, and the card goes with it.
+    const Vec3 before = bulb->Position();
+    bar.GetObject()->Search("Body")->SetLocalPosition(Vec3(0, 300, 0));
+    Frames();
+    EXPECT_NE(bulb->Position(), before);
+    EXPECT_EQ(card->Position(), bulb->Position());
+    spotlight.Hide();
+    Wait(0.6f);
+    EXPECT_FLOAT_EQ(light->LocalScale().x, 5);
 }
 
 TEST_F(FaceOffTest, TheTournamentsCardNamesTheWorldInTheLocalesWords) {
