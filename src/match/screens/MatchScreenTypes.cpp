@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/EllipseShape.h"
 #include "engine/ui/graphics/RectangleShape.h"
 #include "framework/ui/widgets/RawImageCamera.h"
+#include "match/contestants/Contestant.h"
 #include "match/screens/MatchScreensPreview.h"
 #include "match/screens/intros/MenuHintTuto.h"
 #include "match/screens/intros/MenuRound1Searching.h"

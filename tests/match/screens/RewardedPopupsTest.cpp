@@ -1,4 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/RectTransform.h"
+#include "match/contestants/Contestant.h"
+#include "match/contestants/ContestantData.h"
 #include "match/screens/popups/MenuContinue.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/popups/MenuPunishment.h"
@@ -17,6 +20,11 @@ protected:
 
     static MenuHint& Hint() { return *MenuHint::Instance(); }
     static MenuPunishment& Punishment() { return *MenuPunishment::Instance(); }
+    /// The state of the player's avatar in that popup.
+    static Contestants::Contestant& Avatar(const Component& popup) {
+        return *popup.GetObject()->Search("Avatar/Booth/Player")->GetComponent<Contestants::Contestant>();
+    }
+    static std::string Mood(const Component& popup) { return std::string(Avatar(popup).Animator()->StateName()); }
 
     int finished = 0;
     std::vector<bool> punished;
@@ -27,6 +35,8 @@ TEST_F(RewardedPopupsTest, AHintVideoAnswersOnlyWhenEarnedAndOnceHoweverOftenTap
     Hint().SetOnFinishCallback({this, [this] { ++finished; }});
     Frames();
     EXPECT_TRUE(Hint().GetObject()->Search("Panel/Rewarded")->IsActiveSelf());
+    EXPECT_EQ(Avatar(Hint()).ContestantData()->type, ContestantTypes::Player);
+    EXPECT_EQ(Mood(Hint()), "hint");
     videos = {false, true, true};
     Hint().ButtonYes();
     EXPECT_EQ(finished, 0);
@@ -118,6 +128,7 @@ TEST_F(RewardedPopupsTest, ARefusedReviveBringsTheButtonsBackAndAnEarnedOneReviv
     revive.SetOnFinishCallback({this, [&](bool revived) { answers.push_back(revived); }});
     Frames();
     auto& buttons = *revive.GetObject()->Search("Buttons")->GetComponent<CanvasGroup>();
+    EXPECT_EQ(Mood(revive), "sad");
     videos = {false, true};
     revive.ButtonYes();
     EXPECT_TRUE(buttons.interactable);
@@ -125,6 +136,8 @@ TEST_F(RewardedPopupsTest, ARefusedReviveBringsTheButtonsBackAndAnEarnedOneReviv
     revive.ButtonYes();
     EXPECT_FALSE(buttons.interactable);
     revive.ButtonYes();
+    Frames();
+    EXPECT_EQ(Mood(revive), "happy");
     Wait(2.1f);
     revive.ButtonNo();
     EXPECT_EQ(answers, std::vector<bool>{true});

@@ -3,6 +3,7 @@
 #include "engine/assets/Checker.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
+#include "match/screens/popups/PopupAvatar.h"
 
 namespace topsix {
 
@@ -15,6 +16,12 @@ void MenuHint::OnShowStart() {
     Ui::OnShowStart();
     layoutButtonsRewarded->SetActive(true);
     layoutButtonsFree->SetActive(false);
+    PopupAvatar::DressAsPlayer(contestantPlayer);
+}
+
+void MenuHint::OnShowEnd() {
+    Ui::OnShowEnd();
+    PopupAvatar::React(contestantPlayer, "Hint");
 }
 
 void MenuHint::SetFreeHint() {

@@ -3,6 +3,7 @@
 #include "engine/assets/Checker.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "match/screens/popups/PopupAvatar.h"
 
 namespace topsix {
 
@@ -29,10 +30,12 @@ void MenuRevive::OnShowStart() {
     SetButtons(true);
     revived = false;
     youLoseCanvasGroup->alpha = 0;
+    PopupAvatar::DressAsPlayer(contestantPlayer);
 }
 
 void MenuRevive::OnShowEnd() {
     Ui::OnShowEnd();
+    PopupAvatar::React(contestantPlayer, "Sad");
     TweenAlpha(youLoseCanvasGroup, 1, titleIn);
     TweenScale(youLoseCanvasGroup->GetObject(), 1.f, titleIn).From(titleFrom).SetEase(Ease::OutBack);
 }
@@ -46,6 +49,7 @@ void MenuRevive::ButtonYes() {
         [this] {
             revived = true;
             TweenAlpha(youLoseCanvasGroup, 0, titleIn);
+            PopupAvatar::React(contestantPlayer, "Happy");
             Tween::DelayedCall(this, revivedDelay, [this] { onFinishCallback.InvokeOnce(true); }).SetUnscaled();
         },
         [this] { SetButtons(true); });

@@ -5,6 +5,10 @@
 #include "framework/ui/screens/Ui.h"
 #include "match/screens/popups/RewardedOffer.h"
 
+namespace topsix::Contestants {
+class Contestant;
+}
+
 namespace topsix {
 
 /// The second chance after a lost tournament match, for a video. A refused video brings the buttons back; the answer
@@ -33,6 +37,8 @@ protected:
 private:
     void SetButtons(bool live);
 
+    /// The player's avatar: sad at the defeat, happy when revived.
+    Handle<Contestants::Contestant> contestantPlayer;
     Handle<CanvasGroup> buttonsCanvasGroup;
     Handle<Label> positionText;
     Handle<CanvasGroup> youLoseCanvasGroup;
@@ -40,7 +46,8 @@ private:
     /// From an earned video to the answer, so that nothing is asked again meanwhile.
     bool revived = false;
 
-    REFLECT(MenuRevive, Ui, FIELDS(buttonsCanvasGroup, positionText, youLoseCanvasGroup), METHODS(ButtonYes, ButtonNo))
+    REFLECT(MenuRevive, Ui, FIELDS(contestantPlayer, buttonsCanvasGroup, positionText, youLoseCanvasGroup),
+            METHODS(ButtonYes, ButtonNo))
 };
 
 } // namespace topsix
