@@ -53,6 +53,8 @@ private:
     /// The face-off from the opponent's entrance to the start of the match.
     void PlayFaceOff(Callback<> callback);
     int FaceOffLayer() const;
+    /// Whether the main camera draws the face-off's layer; each hiding is balanced by one showing.
+    static void SetFaceOffLayerDrawn(int layer, bool drawn);
 
     TaskSequence sequence;
     bool started = false;

@@ -31,6 +31,16 @@ int TournamentTutorial::FaceOffLayer() const {
     return faceOff ? faceOff->RenderLayer() : -1;
 }
 
+void TournamentTutorial::SetFaceOffLayerDrawn(int layer, bool drawn) {
+    const Handle<VorlaCamera> camera = VorlaCamera::Existing();
+    if (layer < 0 || !camera)
+        return;
+    if (drawn)
+        camera->AddManagedCullingMask({layer});
+    else
+        camera->RemoveManagedCullingMask({layer});
+}
+
 void TournamentTutorial::PlayFaceOff(Callback<> callback) {
     if (cameraLoading)
         cameraLoading->Transition(walkDuration);
@@ -80,15 +90,13 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
             screen->Show({}, false, Fade::Create(faceOffFade));
             screen->PlaySearchOpponent(step.Condition());
         })
-        .AddTask([this, current, faceOff] {
+        .AddTask([this, current, faceOff, layer] {
             if (contestantOpponent)
                 contestantOpponent->Animator()->SetTrigger("ReadyA");
-            if (const Handle<MenuRound1Searching> screen = faceOff()) {
-                // The clone keeps the face-off in view while the main camera moves on to the match.
-                VorlaCamera::Instance()->RemoveManagedCullingMask({screen->RenderLayer()});
-                if (screen->CameraClone())
-                    screen->CameraClone()->UnconnectOriginalCamera(GetObject());
-            }
+            // The clone keeps the face-off in view while the main camera moves on to the match.
+            SetFaceOffLayerDrawn(layer, false);
+            if (const Handle<MenuRound1Searching> screen = faceOff(); screen && screen->CameraClone())
+                screen->CameraClone()->UnconnectOriginalCamera(GetObject());
             if (current())
                 current()->InitializeMatch();
         })
@@ -106,13 +114,12 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
             else
                 step.CheckCondition();
         })
-        .AddTask([this, faceOff, callback = std::move(callback)] {
+        .AddTask([this, layer, callback = std::move(callback)] {
             for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent})
                 if (avatar)
                     avatar->FakeShadowHide(0);
             SetVisual(false);
-            if (const Handle<MenuRound1Searching> screen = faceOff())
-                VorlaCamera::Instance()->AddManagedCullingMask({screen->RenderLayer()});
+            SetFaceOffLayerDrawn(layer, true);
             callback.Invoke();
         })
         .Start();

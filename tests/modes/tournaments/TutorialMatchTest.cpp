@@ -1,4 +1,6 @@
+#include "framework/cameras/VorlaCamera.h"
 #include "framework/ui/screens/VorlaUi.h"
+#include "match/cameras/CameraClone.h"
 #include "match/contestants/Contestant.h"
 #include "match/matches/MatchFixture.h"
 #include "match/saves/InGameSave.h"
@@ -23,6 +25,7 @@ public:
 class TutorialMatchTest : public MatchFixture {
 protected:
     TutorialMatchTest() {
+        Build("components: [Camera, CameraBrain, VorlaCamera]");
         Build(R"(components: [VorlaUi]
 children:
   - use: screens/BackgroundBlackDefault
@@ -76,16 +79,28 @@ TEST_F(TutorialMatchTest, ADoublePlayFacesOffOnceAndStartsTheMatchOnce) {
     level.PlayTournament({});
     MatchFixture::Current().SetStage(stage);
     MenuRound1Searching& faceOff = *MenuRound1Searching::Instance();
+    const auto mainCameraDraws = [&faceOff] {
+        return VorlaCamera::Instance()->camera->cullingMask.Contains(faceOff.RenderLayer());
+    };
     Wait(1.5f);
-    // The opponent has come up beside the player, and the roulette runs.
+    // The opponent has come up beside the player, and the roulette runs; both are drawn by the clone too.
     EXPECT_TRUE(faceOff.IsShownOrAlmost());
     EXPECT_EQ(counting->starts, 0);
     EXPECT_EQ(tutorial.contestantOpponent->ContestantData(), MatchFixture::Current().OpponentContestantData());
     EXPECT_TRUE(tutorial.contestantOpponent->VisualObject()->IsActive());
-    Wait(12);
+    ASSERT_TRUE(faceOff.CameraClone());
+    EXPECT_TRUE(faceOff.CameraClone()->OriginalCamera());
+    EXPECT_TRUE(mainCameraDraws());
+    // The countdown: the clone alone draws them, from where it stood.
+    Wait(4);
+    EXPECT_FALSE(mainCameraDraws());
+    EXPECT_FALSE(faceOff.CameraClone()->OriginalCamera());
+    Wait(8);
     EXPECT_EQ(counting->starts, 1);
     EXPECT_FALSE(faceOff.IsDisplayed());
+    EXPECT_FALSE(faceOff.CameraClone());
     EXPECT_FALSE(tutorial.visual->IsActive());
+    EXPECT_TRUE(mainCameraDraws());
     ASSERT_TRUE(MatchFixture::Current().Round());
 }
 
