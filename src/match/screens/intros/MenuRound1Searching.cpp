@@ -95,6 +95,7 @@ void MenuRound1Searching::SetOpponentName(std::string name) {
 
 void MenuRound1Searching::PlaySearchOpponent(Callback<> callback) {
     sequence.Kill();
+    countdown->Stop();
     const float step = searchingDuration / static_cast<float>(std::max(1, searchingNumberOfName));
     const float flash = step * flashShare;
     TweenAlpha(searchPlayerCanvasGroup, 1, panelFade).From(0).SetUnscaled();
