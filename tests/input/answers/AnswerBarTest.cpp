@@ -140,10 +140,12 @@ TEST_F(AnswerBarTest, EnterSubmitsOnceUntilSomethingIsTyped) {
     Bar().ButtonEnter();
     Bar().ButtonEnter();
     EXPECT_EQ(submitted, std::vector<std::string>{""});
-    Bar().managedKeyboardInputField->SetText("Towel");
+    Bar().managedKeyboardInputField->SetText(longAnswer + longAnswer);
+    Frames();
+    EXPECT_TRUE(Fits(*Bar().managedKeyboardInputField->m_TextComponent));
     Bar().ButtonEnter();
     Bar().ButtonEnter();
-    EXPECT_EQ(submitted, (std::vector<std::string>{"", "Towel"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"", longAnswer + longAnswer}));
     Bar().Hide();
     Frames();
     Bar().ButtonEnter();
