@@ -63,7 +63,7 @@ void MatchPreview::StartMatch() {
     Match& match = manager.LoadMatch(*manager.GetMatchTemplate());
     ContestantColor color;
     color.skin = color.ui = color.name = opponentColor;
-    match.SetOpponentContestantData(ContestantData::CreateOpponentContestant(opponentName, color));
+    match.SetOpponentContestantData(ContestantData::CreateOpponentContestant(opponentName, color, opponentSkin));
     match.SetStage(std::make_shared<StudioStage>(Set()));
     match.SetTournament(std::make_shared<PreviewTournament>(tutorial, Callback<>{this, &MatchPreview::MatchEnded}));
     match.InitializeMatch();

@@ -26,13 +26,16 @@ private:
     Handle<Scenery> scenery;
     std::string opponentName = "Mira";
     Color opponentColor = Color::White();
+    /// The guid of the opponent's skin; the default skin when left out.
+    std::string opponentSkin;
     /// Plays the tutorial tournament's match, with its card before each round.
     bool tutorial = false;
     /// Seconds from the scene's first frame to the first match, and from the end of one to the next.
     float startDelay = 0.5f;
     float againDelay = 1;
 
-    REFLECT(MatchPreview, Component, FIELDS(scenery, opponentName, opponentColor, tutorial, startDelay, againDelay),
+    REFLECT(MatchPreview, Component,
+            FIELDS(scenery, opponentName, opponentColor, opponentSkin, tutorial, startDelay, againDelay),
             METHODS(StartMatch))
 };
 

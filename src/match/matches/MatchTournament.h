@@ -2,6 +2,10 @@
 
 #include "engine/core/Callback.h"
 
+namespace topsix {
+class TournamentData;
+}
+
 namespace topsix::Matches {
 
 enum class ResultTypes { Win, Lose };
@@ -17,6 +21,8 @@ public:
     virtual bool IsTutorial() const { return false; }
     /// Whether the first match of the tournament shows its tutorial.
     virtual bool DisplayTuto() const { return false; }
+    /// What that tutorial's card tells of the tournament; null when there is nothing to tell.
+    virtual const topsix::TournamentData* Data() const { return nullptr; }
     virtual void MatchCompletedStart(ResultTypes, Callback<> done) { done.Invoke(); }
     virtual void MatchCompletedEnd(ResultTypes) {}
 };

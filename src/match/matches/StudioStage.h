@@ -20,7 +20,7 @@ namespace topsix::Matches {
 /// The match on the studio set and the game's screens: the avatars at their buzzers, the props, the audience, the
 /// round's screens from the hint offer to the claim of coins, the covers between rounds, and the punishment of a
 /// beaten opponent. A part whose set or screen is missing is passed over and calls back at once, so that the match
-/// goes on; the brand popup, the skin offer, the chest room and the tournament's tutorial card are not played yet.
+/// goes on; the brand popup, the skin pack offer, the skin offer and the chest room are not played yet.
 class StudioStage : public MatchStage {
 public:
     /// The worn set, unless another is given.

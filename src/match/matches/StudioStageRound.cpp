@@ -11,6 +11,7 @@
 #include "match/matches/Match.h"
 #include "match/matches/Round.h"
 #include "match/questions/Questions.h"
+#include "match/screens/intros/MenuTutorial.h"
 #include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "match/screens/popups/MenuHint.h"
 #include "match/screens/question/MenuQuestion.h"
@@ -88,7 +89,6 @@ void StudioStage::PlayIntro(Round& round, const RoundIntro& flags, Callback<> do
                 HideBackground();
         });
     }
-    // The tournament's own tutorial card is not played yet; the first match's is.
     if (flags.showTutorial && flags.tutorialFirstMatch)
         intro
             .AddTaskCondition([](TaskCondition& step) {
@@ -103,8 +103,22 @@ void StudioStage::PlayIntro(Round& round, const RoundIntro& flags, Callback<> do
                 HideFor<MenuTutorialFirstMatch>(step);
                 HideBackground();
             });
-    else if (flags.showTutorial && flags.showHint)
-        intro.AddTask([] { HideBackground(); });
+    else if (flags.showTutorial)
+        intro
+            .AddTaskCondition([&round](TaskCondition& step) {
+                if (const Handle<MenuTutorial> tutorial = MenuTutorial::Instance()) {
+                    ShowBackground();
+                    if (const TournamentData* data = round.Owner().Tournament().Data())
+                        tutorial->SetTournamentText(*data);
+                    tutorial->SetContinueCallback(step.Condition());
+                    tutorial->Show();
+                }
+                step.CheckCondition();
+            })
+            .AddTaskCondition([](TaskCondition& step) {
+                HideFor<MenuTutorial>(step);
+                HideBackground();
+            });
     intro
         .AddTaskCondition([this, &round, flags](TaskCondition& step) {
             ShowQuestion(round);
