@@ -28,6 +28,8 @@ public:
     std::vector<Press> presses;
     std::vector<int> rewards, transitions;
     std::vector<bool> roundWinners;
+    /// The covers between rounds, the set put back and the skipped questions, in order.
+    std::vector<std::string> between;
     int resets = 0;
     const Match* match = nullptr;
 
@@ -58,9 +60,19 @@ public:
     }
     void ShowRoundTransition(Match&, int next, Callback<> done) override {
         transitions.push_back(next);
+        between.push_back("cover");
         done.Invoke();
     }
-    void ResetEndRound(Match&) override { ++resets; }
+    void HideRoundTransition(Callback<> done) override {
+        between.push_back("uncover");
+        done.Invoke();
+    }
+    void SkipQuestion(Round&) override { between.push_back("skip"); }
+    void ResumeAfterSkip(Round&) override { between.push_back("resume"); }
+    void ResetEndRound(Match&) override {
+        ++resets;
+        between.push_back("reset");
+    }
 };
 
 class RecordingTournament : public MatchTournament {

@@ -57,6 +57,9 @@ TEST_F(MatchTest, AWonMatchRunsThroughItsRoundsAndReportsOnce) {
     WinRound(Side::Player);
 
     EXPECT_EQ(stage->transitions, (std::vector<int>{1, 2}));
+    // The set is put back under the cover, before it comes down; the clean-up puts it back once more.
+    EXPECT_EQ(stage->between,
+              (std::vector<std::string>{"cover", "reset", "uncover", "cover", "reset", "uncover", "reset"}));
     EXPECT_EQ(stage->rewards, (std::vector<int>{100, 300}));
     EXPECT_EQ(stage->roundWinners, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(tournament->starts, std::vector<ResultTypes>{ResultTypes::Win});
@@ -117,7 +120,9 @@ TEST_F(MatchTest, ASnapshotHoldsTheCompletedRoundsAndResumesAfterThem) {
     resumed.SetTournament(tournament);
     stage->match = &resumed;
     EXPECT_EQ(resumed.OpponentContestantData()->name, "Rival");
+    stage->between.clear();
     resumed.ResumeStartNextRound();
+    EXPECT_EQ(stage->between, (std::vector<std::string>{"cover", "uncover"}));
     EXPECT_EQ(resumed.RoundIndex(), 1);
     EXPECT_EQ(resumed.PlayerScore(), 100);
     EXPECT_EQ(resumed.Round()->State(), RoundStates::Game);

@@ -182,8 +182,10 @@ TEST_F(RoundTest, ASkipDrawsANewQuestionAndStartsAgainFromNothing) {
     round.ResetGame(); // a second tap does nothing more
     EXPECT_EQ(round.PlayerScore(), 0);
     EXPECT_EQ(round.State(), RoundStates::Pause);
+    EXPECT_EQ(stage->between, std::vector<std::string>{"skip"}) << "the old question goes at once";
     EXPECT_EQ(MatchManager::Instance()->GetQuestionSave().NumberOfQuestionStarted(), 2);
     Wait(2.5f);
+    EXPECT_EQ(stage->between, (std::vector<std::string>{"skip", "resume"}));
     EXPECT_EQ(round.State(), RoundStates::Game);
     round.PlayerSubmit("apple");
     EXPECT_EQ(round.PlayerScore(), 30);
