@@ -7,6 +7,8 @@
 #include "support/Showcase.h"
 #include "support/TestAssets.h"
 
+#include <chrono>
+
 namespace topsix {
 
 HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::function<void(platform::HeadlessHost&)>& prepare)
@@ -22,7 +24,13 @@ HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::function<void
 void HeadlessRun::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         host.utcNow += platform::ticksPerSecond / framesPerSecond;
+        if (!timeFrame) {
+            game->Frame(1.f / framesPerSecond);
+            continue;
+        }
+        const auto begin = std::chrono::steady_clock::now();
         game->Frame(1.f / framesPerSecond);
+        timeFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
 }
 

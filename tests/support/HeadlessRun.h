@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "platform/HeadlessHost.h"
 
+#include <functional>
 #include <optional>
 
 namespace topsix {
@@ -22,6 +23,8 @@ public:
     GameRun& Game() { return *game; }
 
     void Frames(int count = 1);
+    /// When set, told the wall seconds that each frame of `Frames` took.
+    std::function<void(double seconds)> timeFrame;
     /// Builds an object from YAML.
     SceneObject* Build(const std::string& yaml, SceneObject* parent = nullptr);
 

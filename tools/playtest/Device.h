@@ -17,6 +17,7 @@ public:
     Device(const Options& options, ErrorWatch& errors);
 
     platform::HeadlessHost& Host() { return run.Host(); }
+    HeadlessRun& Run() { return run; }
 
     void Frames(int count = 1);
     void Wait(float seconds);
