@@ -107,9 +107,10 @@ TEST_F(ControllersTest, EveryClipFitsTheRigAndLoopsWithoutAJump) {
             continue;
         for (const AnimationClip::Track& track : clip->Bones()) {
             const float seam = clip->Length() + track.lag;
-            const Channel::Values before = clip->Sample(track, seam - 1e-5f), after = clip->Sample(track, seam + 1e-5f);
-            for (int channel = 0; channel < Channel::count; ++channel) {
-                const bool isAngle = channel >= Channel::pitch && channel <= Channel::roll;
+            const BoneChannel::Values before = clip->Sample(track, seam - 1e-5f),
+                                      after = clip->Sample(track, seam + 1e-5f);
+            for (int channel = 0; channel < BoneChannel::count; ++channel) {
+                const bool isAngle = channel >= BoneChannel::pitch && channel <= BoneChannel::roll;
                 EXPECT_NEAR(DeltaAngle(before[channel], after[channel]), 0, isAngle ? 0.1f : 0.001f)
                     << path << ": " << track.name;
             }

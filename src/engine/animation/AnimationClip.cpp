@@ -26,7 +26,7 @@ float AnimationClip::Wrapped(float time) const {
     return time - Turns(time) * (Length() - loopFrom.value_or(0));
 }
 
-Channel::Values AnimationClip::Interpolate(const Track& track, float time) const {
+BoneChannel::Values AnimationClip::Interpolate(const Track& track, float time) const {
     const std::size_t next = std::ranges::upper_bound(times, time) - times.begin();
     if (next == 0 || next == times.size())
         return track.values[next == 0 ? 0 : next - 1];
@@ -35,21 +35,21 @@ Channel::Values AnimationClip::Interpolate(const Track& track, float time) const
     const bool flows = !eases[next];
     const float share = flows ? t * t * (3 - 2 * t) : Eased(*eases[next], t);
     const float leaving = flows ? span * t * (1 - t) * (1 - t) : 0, arriving = flows ? span * t * t * (t - 1) : 0;
-    Channel::Values values;
-    for (int channel = 0; channel < Channel::count; ++channel)
+    BoneChannel::Values values;
+    for (int channel = 0; channel < BoneChannel::count; ++channel)
         values[channel] = LerpUnclamped(track.values[next - 1][channel], track.values[next][channel], share) +
                           leaving * track.slopes[next - 1][channel] + arriving * track.slopes[next][channel];
     // A part is there or not, and all parts change at the same moment: a face never has two mouths or none.
-    values[Channel::shown] = track.values[share < 0.5f ? next - 1 : next][Channel::shown];
+    values[BoneChannel::shown] = track.values[share < 0.5f ? next - 1 : next][BoneChannel::shown];
     return values;
 }
 
-Channel::Values AnimationClip::Sample(const Track& track, float time) const {
+BoneChannel::Values AnimationClip::Sample(const Track& track, float time) const {
     const float own = Wrapped(time - track.lag);
-    Channel::Values values = Interpolate(track, own);
+    BoneChannel::Values values = Interpolate(track, own);
     for (const auto& [wave, reach] : track.ripples) {
         const float strength = Strength(*wave, wave->to > 0 ? own : time - track.lag);
-        for (int channel = 0; channel < Channel::count; ++channel)
+        for (int channel = 0; channel < BoneChannel::count; ++channel)
             values[channel] += reach[channel] * strength;
     }
     return values;
@@ -60,13 +60,13 @@ std::optional<float> AnimationClip::SampleCurve(std::string_view name, float tim
     return curve == curves.end() ? std::nullopt : std::optional(Sample(*curve, time)[0]);
 }
 
-Channel::Values AnimationClip::Travel(float time) const {
+BoneChannel::Values AnimationClip::Travel(float time) const {
     if (travel.empty())
         return {};
     const Track& track = travel.front();
-    const Channel::Values turnStart = Interpolate(track, loopFrom.value_or(0));
-    Channel::Values values = Interpolate(track, Wrapped(time));
-    for (int channel = 0; channel < Channel::count; ++channel)
+    const BoneChannel::Values turnStart = Interpolate(track, loopFrom.value_or(0));
+    BoneChannel::Values values = Interpolate(track, Wrapped(time));
+    for (int channel = 0; channel < BoneChannel::count; ++channel)
         values[channel] += Turns(time) * (track.values.back()[channel] - turnStart[channel]);
     return values;
 }

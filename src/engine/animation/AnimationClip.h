@@ -26,13 +26,13 @@ public:
     struct Track {
         struct Ripple {
             const Wave* wave;
-            Channel::Values reach;
+            BoneChannel::Values reach;
         };
         std::string name;
         float lag = 0;
         /// What the clip says nothing about is left to others, such as tweens.
         bool moves = false, turns = false, scales = false;
-        std::vector<Channel::Values> values, slopes;
+        std::vector<BoneChannel::Values> values, slopes;
         std::vector<Ripple> ripples;
     };
 
@@ -42,10 +42,10 @@ public:
     float Length() const { return times.back(); }
     const std::vector<Track>& Bones() const { return bones; }
     /// `time` may lie past the end.
-    Channel::Values Sample(const Track& track, float time) const;
+    BoneChannel::Values Sample(const Track& track, float time) const;
     std::optional<float> SampleCurve(std::string_view name, float time) const;
     /// How far root motion has come by then, counted on through every turn of a loop.
-    Channel::Values Travel(float time) const;
+    BoneChannel::Values Travel(float time) const;
 
     void OnFieldsSet() override;
     void Check(const Checker& check) const;
@@ -58,7 +58,7 @@ private:
     /// How many times it has gone back by then.
     float Turns(float time) const;
     float Wrapped(float time) const;
-    Channel::Values Interpolate(const Track& track, float time) const;
+    BoneChannel::Values Interpolate(const Track& track, float time) const;
 
     Ref<PoseLibrary> poses;
     /// Lies under every key of this clip.

@@ -6,7 +6,7 @@ namespace topsix {
 namespace {
 
 void NoteUse(AnimationClip::Track& track, int channel) {
-    (channel <= Channel::z ? track.moves : channel <= Channel::roll ? track.turns : track.scales) = true;
+    (channel <= BoneChannel::z ? track.moves : channel <= BoneChannel::roll ? track.turns : track.scales) = true;
 }
 
 /// Flat at a peak or a dip, and never so steep that the motion would pass a key.
@@ -30,7 +30,7 @@ void AnimationClip::OnFieldsSet() {
     for (std::size_t key = 0; key < keyPoses.size(); ++key) {
         for (const auto& [name, bone] : keyPoses[key].bones) {
             Track& track = TrackOf(name == Pose::travel ? travel : bones, name, library);
-            for (int channel = 0; channel < Channel::count; ++channel) {
+            for (int channel = 0; channel < BoneChannel::count; ++channel) {
                 if (bone[channel]) {
                     track.values[key][channel] = *bone[channel];
                     NoteUse(track, channel);
@@ -72,7 +72,7 @@ AnimationClip::Track& AnimationClip::TrackOf(std::vector<Track>& tracks, const s
     Track& track = tracks.emplace_back();
     track.name = name;
     track.lag = library.lag.contains(name) ? library.lag.at(name) : 0;
-    track.values.assign(times.size(), Channel::unchanged);
+    track.values.assign(times.size(), BoneChannel::unchanged);
     return track;
 }
 
@@ -81,10 +81,10 @@ void AnimationClip::AddWave(const Wave& wave, const PoseLibrary& library) {
     extreme.Set(wave.bone, Pose::ReadBone(wave.by));
     for (const auto& [name, bone] : extreme.bones) {
         Track& track = TrackOf(bones, name, library);
-        Channel::Values reach{};
-        for (int channel = 0; channel < Channel::shown; ++channel) {
+        BoneChannel::Values reach{};
+        for (int channel = 0; channel < BoneChannel::shown; ++channel) {
             if (bone[channel]) {
-                reach[channel] = *bone[channel] - Channel::unchanged[channel];
+                reach[channel] = *bone[channel] - BoneChannel::unchanged[channel];
                 NoteUse(track, channel);
             }
         }
@@ -95,7 +95,7 @@ void AnimationClip::AddWave(const Wave& wave, const PoseLibrary& library) {
 void AnimationClip::WorkOutSlopes(Track& track) const {
     const std::size_t last = times.size() - 1;
     track.slopes.assign(times.size(), {});
-    for (int channel = 0; channel < Channel::count; ++channel) {
+    for (int channel = 0; channel < BoneChannel::count; ++channel) {
         const auto slopeInto = [&](std::size_t key) {
             return (track.values[key][channel] - track.values[key - 1][channel]) / (times[key] - times[key - 1]);
         };

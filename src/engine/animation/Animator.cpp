@@ -69,11 +69,11 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::Travel() {
-    const Channel::Values step = machines.front().Travel();
+    const BoneChannel::Values step = machines.front().Travel();
     SceneObject& object = *GetObject();
-    const Vec3 move = Vec3(step[Channel::x], step[Channel::y], step[Channel::z]) * object.LocalScale();
+    const Vec3 move = Vec3(step[BoneChannel::x], step[BoneChannel::y], step[BoneChannel::z]) * object.LocalScale();
     object.SetLocalPosition(object.LocalPosition() + object.LocalRotation() * move);
-    object.SetLocalRotation(glm::normalize(object.LocalRotation() * AngleAxis(step[Channel::yaw], axisUp)));
+    object.SetLocalRotation(glm::normalize(object.LocalRotation() * AngleAxis(step[BoneChannel::yaw], axisUp)));
 }
 
 void Animator::TakeTransitions() {

@@ -10,8 +10,8 @@ constexpr std::string_view left = "Left", right = "Right", each = "Each";
 constexpr std::string_view channelNames[] = {"x", "y", "z", "pitch", "yaw", "roll", "width", "height", "depth"};
 
 void SetScale(Pose::Bone& bone, float across, float height) {
-    bone[Channel::width] = bone[Channel::depth] = across;
-    bone[Channel::height] = height;
+    bone[BoneChannel::width] = bone[BoneChannel::depth] = across;
+    bone[BoneChannel::height] = height;
 }
 
 void ReadChannel(Pose::Bone& bone, const Node::Entry& entry) {
@@ -29,7 +29,7 @@ void ReadChannel(Pose::Bone& bone, const Node::Entry& entry) {
 }
 
 Pose::Bone Mirror(Pose::Bone bone) {
-    for (const Channel::Index channel : {Channel::x, Channel::yaw, Channel::roll})
+    for (const BoneChannel::Index channel : {BoneChannel::x, BoneChannel::yaw, BoneChannel::roll})
         if (bone[channel])
             bone[channel] = -*bone[channel];
     return bone;
@@ -49,10 +49,10 @@ Pose::Bone Pose::ReadBone(const Node& node) {
         for (const Node::Entry& entry : node.Entries())
             ReadChannel(bone, entry);
     } else if (node.IsList() && node.Items().size() == 3) {
-        for (const Channel::Index channel : {Channel::x, Channel::y, Channel::z})
+        for (const BoneChannel::Index channel : {BoneChannel::x, BoneChannel::y, BoneChannel::z})
             bone[channel] = node.Items()[channel].AsFloat();
     } else if (node.IsScalar() && (node.Text() == "show" || node.Text() == "hide")) {
-        bone[Channel::shown] = node.Text() == "show";
+        bone[BoneChannel::shown] = node.Text() == "show";
     } else {
         node.Expected("a map such as {y: 0.1, roll: 20}, [x, y, z], show or hide");
     }
@@ -67,7 +67,7 @@ void Pose::Set(const std::string& name, const Bone& bone) {
         return;
     }
     Bone& below = bones[name];
-    for (int channel = 0; channel < Channel::count; ++channel)
+    for (int channel = 0; channel < BoneChannel::count; ++channel)
         if (bone[channel])
             below[channel] = bone[channel];
 }

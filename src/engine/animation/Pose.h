@@ -9,15 +9,15 @@
 namespace topsix {
 
 /// The numbers by which a bone departs from where its template put it.
-namespace Channel {
+namespace BoneChannel {
 enum Index { x, y, z, pitch, yaw, roll, width, height, depth, shown, count };
 using Values = std::array<float, count>;
 constexpr Values unchanged{0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-} // namespace Channel
+} // namespace BoneChannel
 
 /// What an author said about some bones and curves. Poses are laid over each other, number by number.
 struct Pose {
-    using Bone = std::array<std::optional<float>, Channel::count>;
+    using Bone = std::array<std::optional<float>, BoneChannel::count>;
 
     /// The pseudo-bone that holds root motion.
     static constexpr std::string_view travel = "travel";

@@ -7,7 +7,7 @@
 namespace topsix {
 namespace {
 
-Vec3 Three(const Channel::Values& values, Channel::Index first) {
+Vec3 Three(const BoneChannel::Values& values, BoneChannel::Index first) {
     return {values[first], values[first + 1], values[first + 2]};
 }
 
@@ -58,10 +58,11 @@ void Skeleton::Mix(const Ref<AnimationClip>& clip, float time, float weight) {
         for (std::size_t track = 0; track < binding.size(); ++track) {
             if (binding[track] < 0)
                 continue;
-            const Channel::Values values = clip->Sample(clip->Bones()[track], time);
-            const Vec3 angles = Three(values, Channel::pitch);
-            bones[binding[track]].clip = {Three(values, Channel::x), angles == Vec3(0) ? noRotation : Euler(angles),
-                                          glm::max(Three(values, Channel::width), 0.f), values[Channel::shown] > 0};
+            const BoneChannel::Values values = clip->Sample(clip->Bones()[track], time);
+            const Vec3 angles = Three(values, BoneChannel::pitch);
+            bones[binding[track]].clip = {Three(values, BoneChannel::x), angles == Vec3(0) ? noRotation : Euler(angles),
+                                          glm::max(Three(values, BoneChannel::width), 0.f),
+                                          values[BoneChannel::shown] > 0};
         }
     }
     for (Bone& bone : bones) {

@@ -55,13 +55,13 @@ float StateMachine::Curve(std::string_view name, float otherwise) const {
     return value;
 }
 
-Channel::Values StateMachine::Travel() const {
-    Channel::Values travel{};
+BoneChannel::Values StateMachine::Travel() const {
+    BoneChannel::Values travel{};
     for (const Playback& playback : playbacks) {
-        const Channel::Values from =
-            playback.clip ? playback.clip->Travel(playback.Time() - playback.step) : Channel::Values{};
-        const Channel::Values to = playback.clip ? playback.clip->Travel(playback.Time()) : from;
-        for (int channel = 0; channel < Channel::count; ++channel)
+        const BoneChannel::Values from =
+            playback.clip ? playback.clip->Travel(playback.Time() - playback.step) : BoneChannel::Values{};
+        const BoneChannel::Values to = playback.clip ? playback.clip->Travel(playback.Time()) : from;
+        for (int channel = 0; channel < BoneChannel::count; ++channel)
             travel[channel] = Lerp(travel[channel], to[channel] - from[channel], playback.Weight());
     }
     return travel;

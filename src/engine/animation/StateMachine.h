@@ -20,7 +20,7 @@ public:
     /// The curve's value, with `otherwise` standing in for clips that lack it.
     float Curve(std::string_view name, float otherwise) const;
     /// The root motion of the last step.
-    Channel::Values Travel() const;
+    BoneChannel::Values Travel() const;
     void Mix(Skeleton& skeleton) const;
 
 private:
