@@ -29,8 +29,6 @@ namespace {
 using Props = Scenery::SceneryProps;
 using Anim = topsix::Props::Buzzer::AnswerDisplayAnimTypes;
 
-constexpr float buzzerHideDuration = 0.5f;
-
 Props operator|(Props a, Props b) {
     return static_cast<Props>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -56,7 +54,7 @@ Handle<Contestants::Contestant> Spawn(const topsix::Props::Buzzer* buzzer, const
     if (!buzzer || !data || !settings.contestant)
         return {};
     const SceneObject* place = buzzer->CharacterTarget() ? buzzer->CharacterTarget().Get() : buzzer->GetObject();
-    // A scene that holds the game's records without its start-up may keep that object switched off.
+    // Under a switched-off object an avatar would not be seen.
     const Handle<Game> game = Game::Existing();
     SceneObject* parent = game && game->GetObject()->IsActive() ? game->GetObject() : nullptr;
     Contestants::Contestant& made = settings.InstanciateContestant(place->Position(), place->Rotation(), parent);
