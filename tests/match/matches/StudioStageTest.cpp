@@ -60,5 +60,18 @@ TEST_F(StudioStageTest, TheSetShowsTheMatchPropsFromStartToEnd) {
     Frames(30);
 }
 
+TEST_F(StudioStageTest, AMatchLeftMidwayTakesItsAvatarsAlong) {
+    ASSERT_TRUE(scenery);
+    Match& match = Load();
+    match.SetStage(std::make_shared<StudioStage>(scenery));
+    match.InitializeMatch();
+    match.StartMatch();
+    const Handle<Contestants::Contestant> player = match.PlayerContestant();
+    ASSERT_TRUE(player);
+    Load(); // the next match unloads this one
+    Frames();
+    EXPECT_FALSE(player);
+}
+
 } // namespace
 } // namespace topsix::Matches
