@@ -66,6 +66,26 @@ void ResetScores(MenuQuestion& screen, const Round& round) {
     screen.SetPlayer2Score(0);
 }
 
+/// A tutorial card over the black background, until its button is pressed and it has gone.
+template <class Card>
+void AddCard(TaskSequence& sequence, std::function<void(Card&)> setUp = {}) {
+    sequence
+        .AddTaskCondition([setUp](TaskCondition& step) {
+            if (const Handle<Card> card = Card::Instance()) {
+                ShowBackground();
+                if (setUp)
+                    setUp(*card);
+                card->SetContinueCallback(step.Condition());
+                card->Show();
+            }
+            step.CheckCondition();
+        })
+        .AddTaskCondition([](TaskCondition& step) {
+            HideFor<Card>(step);
+            HideBackground();
+        });
+}
+
 } // namespace
 
 void StudioStage::PlayIntro(Round& round, const RoundIntro& flags, Callback<> done) {
@@ -90,35 +110,12 @@ void StudioStage::PlayIntro(Round& round, const RoundIntro& flags, Callback<> do
         });
     }
     if (flags.showTutorial && flags.tutorialFirstMatch)
-        intro
-            .AddTaskCondition([](TaskCondition& step) {
-                if (const Handle<MenuTutorialFirstMatch> tutorial = MenuTutorialFirstMatch::Instance()) {
-                    ShowBackground();
-                    tutorial->SetContinueCallback(step.Condition());
-                    tutorial->Show();
-                }
-                step.CheckCondition();
-            })
-            .AddTaskCondition([](TaskCondition& step) {
-                HideFor<MenuTutorialFirstMatch>(step);
-                HideBackground();
-            });
+        AddCard<MenuTutorialFirstMatch>(intro);
     else if (flags.showTutorial)
-        intro
-            .AddTaskCondition([&round](TaskCondition& step) {
-                if (const Handle<MenuTutorial> tutorial = MenuTutorial::Instance()) {
-                    ShowBackground();
-                    if (const TournamentData* data = round.Owner().Tournament().Data())
-                        tutorial->SetTournamentText(*data);
-                    tutorial->SetContinueCallback(step.Condition());
-                    tutorial->Show();
-                }
-                step.CheckCondition();
-            })
-            .AddTaskCondition([](TaskCondition& step) {
-                HideFor<MenuTutorial>(step);
-                HideBackground();
-            });
+        AddCard<MenuTutorial>(intro, [&round](MenuTutorial& card) {
+            if (const TournamentData* data = round.Owner().Tournament().Data())
+                card.SetTournamentText(*data);
+        });
     intro
         .AddTaskCondition([this, &round, flags](TaskCondition& step) {
             ShowQuestion(round);
