@@ -66,7 +66,7 @@ public:
     virtual void ShowChestroom(Match&, Callback<> done) { done.Invoke(); }
     /// The cover that the tournament takes down when it goes on.
     virtual void ShowTransition(Callback<> done) { done.Invoke(); }
-    /// Props off and avatars and punishment gone.
+    /// Props off and the match's screens down; the avatars and the punishment go when the match is unloaded.
     virtual void CleanUp(Match&) {}
 
     // A round's screens.

@@ -28,6 +28,10 @@ void PunishmentButtonSlotItem::SetPunishmentElement(const PunishmentElement& ele
 
 void PunishmentButton::OnEnable() {
     topButton->SetLocalPosition(Vec3(0));
+    // A set drawn outside the game, without its settings, shows the button with an empty reel.
+    const Handle<Settings> settings = Settings::Instance();
+    if (!settings || !settings->punishmentLibrary)
+        return;
     for (const Ref<PunishmentElement>& element : Library().elements)
         if (auto* item = dynamic_cast<PunishmentButtonSlotItem*>(slotMachine->AddItem()))
             item->SetPunishmentElement(*element);
