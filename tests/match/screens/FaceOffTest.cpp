@@ -1,5 +1,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Label.h"
+#include "engine/ui/canvas/Mask.h"
 #include "framework/localization/elements/ElementKinds.h"
 #include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
@@ -73,6 +74,29 @@ TEST_F(FaceOffTest, TheRouletteFlashesNamesOfTheLocaleThenSettlesOnTheOpponentsO
     EXPECT_EQ(settled, 1);
     // The name from outside is drawn as it is.
     EXPECT_EQ(OpponentName().ShownText(), "Zéphyrine <b>of the Long Names</b>");
+}
+
+TEST_F(FaceOffTest, LongNamesShrinkIntoTheirPillsAndWhatIsLongerStillIsCutAtTheirEdge) {
+    const std::string longName = "Maximilian <i>von</i> Habsburg";
+    Matches::Match& match = *Matches::MatchManager::Instance()->CurrentMatch();
+    for (const ContestantTypes type : {ContestantTypes::Player, ContestantTypes::Opponent}) {
+        auto contestant = std::make_shared<ContestantData>();
+        contestant->type = type;
+        contestant->name = longName;
+        (type == ContestantTypes::Player ? match.SetPlayerContestantData(contestant)
+                                         : match.SetOpponentContestantData(contestant));
+    }
+    FaceOff().Show();
+    Frames();
+    for (const char* path : {"PlayerName/Text", "OpponentName/Name/Text"}) {
+        const SceneObject& text = *FaceOff().GetObject()->Search(path);
+        const Label& label = *text.GetComponent<Label>();
+        EXPECT_EQ(label.ShownText(), longName) << path;
+        EXPECT_LE(label.GetLayout().Bounds().size.x, text.GetComponent<RectTransform>()->LocalRect().size.x + 0.5f)
+            << path;
+    }
+    for (const char* pill : {"PlayerName", "OpponentName"})
+        EXPECT_TRUE(FaceOff().GetObject()->Search(pill)->GetComponent<Mask>()) << pill;
 }
 
 TEST_F(FaceOffTest, TheCountdownCallsBackOnceAfterGoAndFasterAfterTheFirstMatch) {
