@@ -97,6 +97,7 @@ void TournamentTutorial::PlayTournament(Callback<> callback) {
         home->Hide();
     if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
         currency->Hide();
+    TakeFaceOffPlaces();
     Matches::MatchManager& manager = *Matches::MatchManager::Instance();
     Matches::Match& match = manager.LoadMatch(*manager.GetMatchTemplate());
     match.SetOpponentContestantData(CreateOpponent());

@@ -50,7 +50,9 @@ public:
 
 private:
     void SetVisual(bool shown) const;
-    /// The face-off from the opponent's entrance to the start of the match.
+    /// The shot of the face-off, and both avatars on its layer with its moves.
+    void TakeFaceOffPlaces();
+    /// The face-off from the player's walk to the start of the match.
     void PlayFaceOff(Callback<> callback);
     int FaceOffLayer() const;
     /// Whether the main camera draws the face-off's layer; each hiding is balanced by one showing.

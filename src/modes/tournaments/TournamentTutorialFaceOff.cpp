@@ -41,7 +41,7 @@ void TournamentTutorial::SetFaceOffLayerDrawn(int layer, bool drawn) {
         camera->RemoveManagedCullingMask({layer});
 }
 
-void TournamentTutorial::PlayFaceOff(Callback<> callback) {
+void TournamentTutorial::TakeFaceOffPlaces() {
     if (cameraLoading)
         cameraLoading->Transition(walkDuration);
     const int layer = FaceOffLayer();
@@ -53,7 +53,10 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
         if (animatorControllerLoading)
             avatar->Animator()->SetController(animatorControllerLoading);
     }
+}
 
+void TournamentTutorial::PlayFaceOff(Callback<> callback) {
+    const int layer = FaceOffLayer();
     const auto current = [] { return Matches::MatchManager::Instance()->CurrentMatch(); };
     const auto faceOff = [] { return MenuRound1Searching::Instance(); };
     sequence = TaskSequence(this);

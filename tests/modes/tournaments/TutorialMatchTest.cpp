@@ -144,6 +144,19 @@ TEST_F(TutorialMatchTest, TheResumeRecordWaitsForTheFirstRoundAndStopsAtTheEnd) 
     EXPECT_EQ(save.tournamentNum, 0);
     EXPECT_EQ(save.matchNum, 0);
     EXPECT_EQ(save.roundNum, 1);
+    ASSERT_TRUE(save.matchData);
+    EXPECT_EQ(save.matchData->RoundCompleted, 0);
+    // Once the match has ended, a video writes nothing.
+    for (int round = 1; round < 3; ++round) {
+        MatchFixture::Current().Round()->DebugPlayerWin();
+        Frames();
+    }
+    Wait(0.5f);
+    ASSERT_TRUE(TournamentTutorial::Instance()->isCompleted);
+    save.Clear();
+    tutorial.SaveTournament();
+    EXPECT_EQ(save.tournamentNum, -1);
+    EXPECT_FALSE(save.matchData);
 }
 
 } // namespace
