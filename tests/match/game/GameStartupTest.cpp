@@ -4,12 +4,19 @@
 #include "framework/build/ProjectSettings.h"
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/LocalizationSave.h"
+#include "match/contestants/ContestantData.h"
 #include "match/game/DeviceLocale.h"
+#include "match/matches/Match.h"
+#include "match/matches/MatchManager.h"
+#include "match/matches/Round.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "meta/screens/home/MenuHome.h"
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/splash/SplashScreen.h"
+#include "modes/tournaments/Tournament.h"
+#include "modes/tournaments/TournamentManager.h"
 #include "services/ServiceTest.h"
 #include "services/notifications/VorlaNotificationManager.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
@@ -190,6 +197,46 @@ TEST_F(GameStartupTest, ANoGoesOnAsUsualCountsOnceAndIsNotAskedAgain) {
     Relaunch();
     EXPECT_FALSE(IsOffered());
     EXPECT_TRUE(MenuHome::Instance()->IsDisplayed());
+}
+
+TEST_F(GameStartupTest, AYesTakesTheTutorialsMatchUpAgainAtTheRoundAfterTheLastOnePlayed) {
+    Launch();
+    TournamentManager::Instance()->CurrentTournament()->PlayTournament({});
+    const auto match = [] { return Matches::MatchManager::Instance()->CurrentMatch(); };
+    const auto inPlay = [&match] {
+        return match() && match()->Round() && match()->Round()->State() == Matches::RoundStates::Game;
+    };
+    // Through the face-off or the countdown, and the tutorial's card, to the round's play.
+    const auto playOn = [this, &inPlay] {
+        for (float waited = 0; waited < 20 && !inPlay(); waited += 0.1f) {
+            if (MenuTutorialFirstMatch::Instance()->IsDisplayed())
+                MenuTutorialFirstMatch::Instance()->ButtonContinue();
+            Wait(0.1f);
+        }
+        return inPlay();
+    };
+    ASSERT_TRUE(playOn());
+    match()->Round()->DebugPlayerWin();
+    Wait(0.5f);
+    const int playerScore = match()->PlayerScore();
+    const std::string opponent = match()->OpponentContestantData()->name;
+    // A video starts after the first round, and the game is killed while it plays.
+    Game::Instance()->OnAdsShowSave("Hint");
+    Relaunch();
+    ASSERT_TRUE(IsOffered());
+    ResumePopup::Instance()->ButtonConfirm();
+    ResumePopup::Instance()->ButtonCancel();
+    Wait(1);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_FALSE(Uis::SplashScreen::Instance()->IsShownOrAlmost());
+    EXPECT_FALSE(MenuHome::Instance()->IsShownOrAlmost());
+    ASSERT_TRUE(match());
+    ASSERT_TRUE(playOn());
+    EXPECT_EQ(match()->RoundIndex(), 1);
+    EXPECT_EQ(match()->PlayerScore(), playerScore);
+    EXPECT_EQ(match()->OpponentContestantData()->name, opponent);
+    EXPECT_FALSE(Resume().HasValidSave());
+    EXPECT_THAT(Events(), Contains(AllOf(HasSubstr(R"("event":"Resume_tournament")"), HasSubstr(R"("Resume":"yes")"))));
 }
 
 TEST_F(GameStartupTest, ASavedMatchWhoseWeightedTotalsAreEqualCountsAsWon) {
