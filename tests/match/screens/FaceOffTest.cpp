@@ -166,6 +166,18 @@ TEST_F(FaceOffTest, TheTournamentsCardNamesTheWorldInTheLocalesWords) {
     tutorial.Show();
     Frames();
     EXPECT_EQ(tutorial.GetObject()->Search("Place/Name")->GetComponent<Label>()->ShownText(), "WORLD");
+
+    // A place from the lookup, however long, stays on the card.
+    SceneObject& name = *tutorial.GetObject()->Search("Place/Name");
+    Label& label = *name.GetComponent<Label>();
+    for (const std::string place : {"LLANFAIRPWLLGWYNGYLLGOGERYCHWYRNDROBWLLLLANTYSILIOGOGOGOCH",
+                                    "THE VERY LONG BOROUGH OF SAINT SOMETHING UNDER THE HILL"}) {
+        label.SetText(place);
+        Frames();
+        EXPECT_LE(label.GetLayout().Bounds().size.x, name.GetComponent<RectTransform>()->LocalRect().size.x + 0.5f)
+            << place;
+        EXPECT_EQ(label.ShownText(), place);
+    }
 }
 
 } // namespace
