@@ -13,6 +13,7 @@
 #include "match/saves/PlayerSave.h"
 #include "meta/screens/splash/SplashScreen.h"
 #include "modes/tournaments/Tournament.h"
+#include "modes/tournaments/TournamentDefault.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "platform/Log.h"
 #include "services/ads/VorlaAdvertisement.h"
@@ -118,7 +119,10 @@ void Game::ResumeGame() {
             Tournament* tournament = CurrentTournament();
             if (!tournament)
                 return;
-            // A finished bracket comes with the bracket tournament.
+            // A bracket that was saved during its victory plays the victory again.
+            if (const Handle<TournamentDefault> bracket = TournamentDefault::Instance();
+                bracket && bracket.Get() == tournament && bracket->TournamentCompleted())
+                return tournament->MatchCompletedEnd(Matches::ResultTypes::Win);
             const std::optional<MatchSave>& match = inGameSave->matchData;
             const int completed = match ? match->RoundCompleted : -1;
             if (completed == 0 || completed == 1) {

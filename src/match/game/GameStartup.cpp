@@ -17,6 +17,7 @@
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/splash/SplashScreen.h"
+#include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/PublisherMediationNetwork.h"
 #include "services/analytics/AdjustEventHelper.h"
@@ -120,7 +121,11 @@ void EndLoading() {
 bool ResumeOffered(const Game& game) {
     const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
 
-    return remote && remote->RemoteConfigs().InGameSaveEnabled() && game.inGameSave->HasValidSave();
+    const Handle<TournamentManager> tournaments = TournamentManager::Existing();
+    const Tournament* tournament = tournaments ? tournaments->CurrentTournament() : nullptr;
+    // A record that this tournament can't play is passed over, and the game starts as usual.
+    return remote && remote->RemoteConfigs().InGameSaveEnabled() && game.inGameSave->HasValidSave() && tournament &&
+           tournament->CanResume(*game.inGameSave);
 }
 
 void OfferResume(Game& game, const std::shared_ptr<Resume>& resume, TaskCondition& step) {

@@ -1,5 +1,11 @@
 #include "modes/tournaments/Tournament.h"
 
+#include "match/game/Game.h"
+#include "match/matches/Match.h"
+#include "match/matches/MatchManager.h"
+#include "match/saves/InGameSave.h"
+#include "match/saves/PlayerSave.h"
+
 namespace topsix {
 
 namespace {
@@ -33,6 +39,17 @@ private:
 void Tournament::Initialize(const TournamentData& data) {
     tournamentData = data;
     OnInitalized();
+}
+
+bool Tournament::CanResume(const InGameSave& save) const {
+    if (save.tournamentNum != Game::Instance()->playerSave->TournamentNum())
+        return false;
+    const std::optional<MatchSave>& match = save.matchData;
+    if (!match || match->RoundCompleted < 0 || match->RoundCompleted > 2)
+        return true;
+    const Ref<Matches::Match> played = Matches::MatchManager::Instance()->GetMatchTemplate();
+    return match->OpponentDataSave && played && match->Rounds.size() == played->rounds.size() &&
+           match->RoundCompleted < static_cast<int>(match->Rounds.size());
 }
 
 std::shared_ptr<Matches::MatchTournament> Tournament::MatchSeam() {

@@ -6,6 +6,8 @@
 
 namespace topsix {
 
+class InGameSave;
+
 /// The tournament the player stands in: a level under the key "Tournament". The rest of the game reaches it only
 /// through these operations. A match reports to it in two halves: `MatchCompletedStart` calls back once to let the
 /// match go on, and after `MatchCompletedEnd` the tournament has control. A result other than `Win` or `Lose` is
@@ -33,6 +35,9 @@ public:
     /// Writes its part of the resume record while a video plays.
     virtual void SaveTournament() = 0;
     virtual void LoadTournamentSave(Callback<> callback) = 0;
+    /// Whether the resume record can be played here: it was written in this tournament, and a match in it has every
+    /// round and its opponent. One that can't is not offered.
+    virtual bool CanResume(const InGameSave& save) const;
     virtual void MatchCompletedStart(ResultTypes result, Callback<> callback) = 0;
     virtual void MatchCompletedEnd(ResultTypes result) = 0;
 

@@ -1,0 +1,79 @@
+#include "modes/tournaments/TournamentDefaultSteps.h"
+
+#include "framework/core/tasks/TaskCondition.h"
+#include "match/contestants/Contestant.h"
+#include "match/contestants/ContestantLocomotion.h"
+#include "match/game/Game.h"
+#include "match/saves/PlayerSave.h"
+#include "match/screens/intros/MenuTransition.h"
+#include "meta/screens/home/MenuHome.h"
+#include "modes/tournaments/screens/MenuTournamentRemaining.h"
+#include "modes/tournaments/screens/MenuTournamentSearching.h"
+#include "services/analytics/VorlaAnalytics.h"
+#include "services/publisher_sdk/LMAnalytics.h"
+
+namespace topsix::TournamentDefaultSteps {
+
+namespace {
+
+template <class Screen>
+void HideDisplayed(TaskCondition& step) {
+    if (const Handle<Screen> screen = Screen::Instance(); screen && screen->IsDisplayed())
+        screen->Hide(step.Condition());
+}
+
+} // namespace
+
+PlayerSave& Player() {
+    return *Game::Instance()->playerSave;
+}
+
+void SetSceneryState(Scenery::SceneryStates state) {
+    if (const Handle<Scenery> scenery = Scenery::Instance()) {
+        scenery->SetSceneryState(state);
+        if (state != Scenery::SceneryStates::Match)
+            scenery->SetDisplayedSceneryProps(Scenery::SceneryProps::None);
+    }
+}
+
+void SetKinematicAt(Contestants::Contestant& avatar, Vec3 spot) {
+    Contestants::ContestantLocomotion& walker = *avatar.ContestantLocomotion();
+    if (walker.IsActivated())
+        walker.SetMode(Contestants::ContestantLocomotion::Modes::Kinematic);
+    else
+        walker.Activate(Contestants::ContestantLocomotion::Modes::Kinematic);
+    walker.SetAtPosition(spot);
+}
+
+void HideTransition() {
+    if (const Handle<MenuTransition> cover = MenuTransition::Instance(); cover && cover->IsShownOrAlmost())
+        cover->Hide();
+}
+
+void HideBracketScreens(TaskCondition& step) {
+    HideDisplayed<MenuTournamentSearching>(step);
+    HideDisplayed<MenuTournamentRemaining>(step);
+    HideDisplayed<MenuHome>(step);
+    step.CheckCondition();
+}
+
+void DesignEvent(const std::string& name, int value) {
+    LMAnalytics::NewDesignEvent(name, {{"value", std::to_string(value)}});
+}
+
+void TournamentStartEvent() {
+    VorlaAnalytics::Instance()
+        ->EventCustom("Tournament_start")
+        .AddParameter("Tournament_num", Player().TournamentNum())
+        .Send();
+}
+
+void TournamentEndEvent(bool victory) {
+    VorlaAnalytics::Instance()
+        ->EventCustom("Tournament_end")
+        .AddParameter("Victory", victory ? 1 : 0)
+        .AddParameter("Tournament_num", Player().TournamentNum())
+        .Send();
+}
+
+} // namespace topsix::TournamentDefaultSteps
