@@ -1,6 +1,7 @@
 #include "match/game/Game.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/pointers/Reach.h"
 #include "framework/build/ProjectSettings.h"
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/LocalizationSave.h"
@@ -49,6 +50,10 @@ protected:
     static PlayerSave& Player() { return *Game::Instance()->playerSave; }
     static InGameSave& Resume() { return *Game::Instance()->inGameSave; }
     static bool IsOffered() { return ResumePopup::Instance()->IsShownOrAlmost(); }
+    /// Why a finger could not answer the offer, if it could not.
+    static std::string AnswerObstacle(const char* button) {
+        return Reach::ForTap(*ResumePopup::Instance()->GetObject()->Search(button)).obstacle;
+    }
 
     /// A snapshot of the tutorial's match, so old when the next start begins.
     void LeaveSnapshot(platform::Ticks age) {
@@ -224,6 +229,10 @@ TEST_F(GameStartupTest, AYesTakesTheTutorialsMatchUpAgainAtTheRoundAfterTheLastO
     Game::Instance()->OnAdsShowSave("Hint");
     Relaunch();
     ASSERT_TRUE(IsOffered());
+    // Over the splash, which the way in takes down.
+    EXPECT_TRUE(Uis::SplashScreen::Instance()->IsShownOrAlmost());
+    EXPECT_EQ(AnswerObstacle("Yes"), "");
+    EXPECT_EQ(AnswerObstacle("No"), "");
     ResumePopup::Instance()->ButtonConfirm();
     ResumePopup::Instance()->ButtonCancel();
     Wait(1);
