@@ -1,6 +1,7 @@
 #include "match/matches/MatchPreview.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/core/levels/VorlaLevel.h"
 #include "framework/core/tasks/TaskSequence.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
@@ -13,6 +14,8 @@
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
+#include "meta/screens/splash/SplashScreen.h"
+#include "modes/tournaments/TournamentManager.h"
 
 namespace topsix::Matches {
 namespace {
@@ -33,11 +36,18 @@ private:
 } // namespace
 
 void MatchPreview::OnFirstFrame() {
-    // The game's start-up loads the records, the questions and the set; the first match waits for it.
+    // The game's start-up loads the records, the questions and the set; the first match waits for its end.
     TaskSequence(this)
         .AddWaitCondition([this] {
             const Handle<Game> game = Game::Existing();
-            return game && game->playerSave && QuestionsLoader::Instance()->GetQuestionData() && Set();
+            const Handle<Uis::SplashScreen> splash = Uis::SplashScreen::Instance();
+            return game && game->playerSave && QuestionsLoader::Instance()->GetQuestionData() && Set() &&
+                   !(splash && splash->IsDisplayed());
+        })
+        .AddTask([] {
+            // The tournament that the start-up brought in would stand on the set; here no tournament runs.
+            if (const Handle<TournamentManager> tournaments = TournamentManager::Existing())
+                VorlaLevel::Instance()->UnloadLevel(tournaments->vorlaLevelKey);
         })
         .AddWait(startDelay)
         .AddTask([this] { StartMatch(); })
