@@ -116,6 +116,11 @@ void TournamentTutorial::LoadTournamentSave(Callback<> callback) {
     callback.Invoke();
 }
 
+bool TournamentTutorial::CanResume(const InGameSave& save) const {
+    const int completed = save.matchData ? save.matchData->RoundCompleted : -1;
+    return completed >= 0 && completed <= 2 && Tournament::CanResume(save);
+}
+
 void TournamentTutorial::SaveTournament() {
     const Matches::Match* match = Matches::MatchManager::Instance()->CurrentMatch();
     if (isCompleted || !match || match->Rounds().empty() || !match->Rounds().front()->IsCompleted())

@@ -38,6 +38,8 @@ public:
     void PlayMatchResume() override;
     void SaveTournament() override;
     void LoadTournamentSave(Callback<> callback) override;
+    /// Only a record with its match: the tutorial has nothing else to go back to.
+    bool CanResume(const InGameSave& save) const override;
     void MatchCompletedStart(ResultTypes result, Callback<> callback) override;
     void MatchCompletedEnd(ResultTypes result) override;
 

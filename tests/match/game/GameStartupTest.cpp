@@ -6,11 +6,13 @@
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/localization/LocalizationSave.h"
 #include "match/contestants/ContestantData.h"
+#include "match/contestants/ContestantDataSave.h"
 #include "match/game/DeviceLocale.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
 #include "match/saves/InGameSave.h"
+#include "match/saves/MatchSave.h"
 #include "match/saves/PlayerSave.h"
 #include "match/screens/intros/MenuTutorialFirstMatch.h"
 #include "meta/screens/home/MenuHome.h"
@@ -55,12 +57,20 @@ protected:
         return Reach::ForTap(*ResumePopup::Instance()->GetObject()->Search(button)).obstacle;
     }
 
-    /// A snapshot of the tutorial's match, so old when the next start begins.
-    void LeaveSnapshot(platform::Ticks age) {
+    /// A snapshot of the tutorial's match after its first round, so old when the next start begins; without its
+    /// match, if so asked.
+    void LeaveSnapshot(platform::Ticks age, bool withMatch = true) {
         const Ref<InGameSave> record = InGameSave::CreateAndLoad(InGameSave::recordName);
         record->tournamentNum = 0;
         record->matchNum = 0;
         record->roundNum = 1;
+        if (withMatch) {
+            MatchSave match;
+            match.RoundCompleted = 0;
+            match.OpponentDataSave = ContestantDataSave{"Gus", ContestantTypes::Opponent, "", {}};
+            match.Rounds = {{"a", 0, 1, 30, 10, true}, {"b", 1, 2, 0, 0, false}, {"c", 2, 3, 0, 0, false}};
+            record->matchData = match;
+        }
         record->SetSaveAt();
         record->Save();
         SaveUtility::FinishWrites();
@@ -157,15 +167,18 @@ TEST_F(GameStartupTest, ASnapshotIsOfferedUpToItsAgeAndOnlyWhileTheRemoteSwitchI
         std::string remote;
         platform::Ticks age;
         bool offered;
+        bool withMatch = true;
     };
     // The start-up asks some frames after it begins: the first is ten minutes old by then.
     constexpr platform::Ticks tenMinutes = 10 * platform::ticksPerMinute - platform::ticksPerSecond;
     int offers = 0;
     for (const Case& c : std::vector<Case>{{"1", tenMinutes, true},
                                            {"1", tenMinutes + platform::ticksPerMinute, false},
-                                           {"0", platform::ticksPerMinute, false}}) {
+                                           {"0", platform::ticksPerMinute, false},
+                                           // The tutorial could only leave the player on its empty stage.
+                                           {"1", platform::ticksPerMinute, false, false}}) {
         Restart();
-        LeaveSnapshot(c.age);
+        LeaveSnapshot(c.age, c.withMatch);
         SetRemoteInGameSave(c.remote);
         Launch();
         EXPECT_EQ(IsOffered(), c.offered) << c.remote << ", " << c.age / platform::ticksPerSecond << " s";
