@@ -4,6 +4,7 @@ namespace topsix {
 
 void AddModesTypes() {
     AddTournamentsTypes();
+    AddTournamentScreensTypes();
 }
 
 } // namespace topsix

@@ -7,5 +7,6 @@ void AddModesTypes();
 
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddTournamentsTypes();
+void AddTournamentScreensTypes();
 
 } // namespace topsix
