@@ -5,6 +5,9 @@
 #include "input/keyboards/fields/ManagedKeyboardInputField.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/screens/HomePreview.h"
+#include "meta/screens/chestroom/ChestButton.h"
+#include "meta/screens/chestroom/ChestroomPreview.h"
+#include "meta/screens/chestroom/MenuChestroom.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
 #include "meta/screens/popups/BackgroundBlackDefault.h"
@@ -23,6 +26,7 @@ namespace topsix {
 void AddMetaScreenTypes() {
     AddTypes<HomePreview, MenuCurrency, MenuHome, MenuClaimReward, Menus::EndGames::Case,
              Menus::EndGames::GaugeMultiplicator, Uis::SplashScreen>();
+    AddTypes<Uis::MenuChestroom, Uis::MenuChestrooms::ChestButton, ChestroomPreview>();
     AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
 }
 
