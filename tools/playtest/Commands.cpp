@@ -11,6 +11,7 @@
 #include "Typist.h"
 #include "engine/ui/pointers/Reach.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace topsix::playtest {
@@ -41,6 +42,13 @@ Vec2 PointOn(const std::string& path, Reach (*reachFor)(SceneObject&)) {
 
 void Tap(Device& device, Arguments& arguments) {
     device.Tap(PointOn(arguments.Word(), Reach::ForTap));
+}
+
+/// Counted as a desktop tool counts a window's pixels: from the top left, y downward.
+void Point(Device& device, Arguments& arguments) {
+    const Vec2 point = PointOn(arguments.Word(), Reach::ForTap);
+    fmt::print("{} {}\n", static_cast<int>(std::floor(point.x)),
+               device.Host().display.height - 1 - static_cast<int>(std::floor(point.y)));
 }
 
 void Drag(Device& device, Arguments& arguments) {
@@ -74,6 +82,7 @@ constexpr Command commands[] = {
     {"until SCREEN [S]", "runs until it is shown and input is free; fails after S (120) seconds", Until},
     {"tap SCREEN/OBJECT", "fails if it is hidden, covered or inert", Tap},
     {"drag SCREEN/OBJECT DX DY", "in pixels, to the right and up", Drag},
+    {"point SCREEN/OBJECT", "prints where a tap on it lands, in pixels from the top left", Point},
     {"type TEXT", "taps it on the on-screen keyboard's keys, as a finger would",
      [](Device& device, Arguments& arguments) { TypeOnKeyboard(device, arguments.Rest()); }},
     {"keys TEXT", "types on the physical keyboard",
