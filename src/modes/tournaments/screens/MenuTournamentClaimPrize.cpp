@@ -98,8 +98,7 @@ void MenuTournamentClaimPrize::PlayClaimPrize(int multiplier) {
     SetButtons(buttonsCanvasGroup, false);
     TweenAlpha(buttonsCanvasGroup, 0, buttonsFade).SetUnscaled();
 
-    const int coins = money * multiplier;
-    numberOfPiece *= multiplier;
+    const int coins = money * multiplier, pieces = numberOfPiece * multiplier;
     // The coins are the player's before anything moves, so that leaving the game meanwhile loses none.
     PlayerSave& player = *Game::Instance()->playerSave;
     const int before = player.Currency();
@@ -120,7 +119,7 @@ void MenuTournamentClaimPrize::PlayClaimPrize(int multiplier) {
             .AddTask([band] { band->UpdateMoney(countUp); })
             .AddWait(bandHold)
             .AddTaskCondition([band](TaskCondition& step) { band->Hide(step.Condition()); });
-    for (int i = 0; i < numberOfPiece; ++i)
+    for (int i = 0; i < pieces; ++i)
         sequence.AddTaskCondition([this](TaskCondition& step) { GrantPiece(step.Condition()); });
     sequence.AddWait(finishAfter).AddTask([this] { onFinishCallback.InvokeOnce(); }).Start();
 }
