@@ -36,6 +36,8 @@ constexpr float openingBlend = 1;
 constexpr float homeScale = 2.75f;
 /// The name over an avatar, larger than on the set, so that it reads in the overview of the whole podium.
 constexpr float nameScale = 1.4f;
+/// Just above the head, below the feet of the row behind.
+constexpr float nameHeight = 2.4f;
 /// A bracket of more matches would need more spots, names and colours than anyone authors.
 constexpr int mostMatches = 6;
 
@@ -57,6 +59,8 @@ void MakeNameReadable(Contestants::Contestant& avatar) {
     if (!text || !name->GetRect() || !text->GetComponent<Label>())
         return;
     name->GetRect()->SetSize(name->GetRect()->Size() * nameScale);
+    const Vec3 place = name->LocalPosition();
+    name->SetLocalPosition({place.x, nameHeight, place.z});
     Label& label = *text->GetComponent<Label>();
     label.SetFontSize(label.Format().size * nameScale);
 }
