@@ -33,7 +33,8 @@ constexpr std::array onward{"ButtonContinue",
                             "ButtonConfirm",
                             "ButtonEnter",
                             "ButtonClose",
-                            "ButtonSkipVictoryAnimation"};
+                            "ButtonSkipVictoryAnimation",
+                            "ButtonHideTutoSkip"};
 /// Answers to a question on the screen: one of those that are shown is taken at random.
 constexpr std::array choices{
     "ButtonYes",    "ButtonYesFree",    "ButtonNo",   "ButtonMultiplicator", "ButtonNoMultiplicator",
