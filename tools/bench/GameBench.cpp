@@ -1,4 +1,5 @@
 #include "app/GameRun.h"
+#include "engine/render/scene/RenderScene.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
@@ -97,15 +98,20 @@ bool InRound() {
 }
 
 /// The game's own work in each frame of the tutorial's rounds, played as a player would: input, updates, tweens,
-/// animators, cameras and layout, but neither drawing nor the wait for the next frame.
+/// animators, cameras and layout, but neither drawing nor the wait for the next frame. A drawn frame also samples the
+/// skeletons' poses on the way to the GPU: "posed" adds that to each frame.
 void RoundFrame(benchmark::State& state) {
-    std::vector<double> frames;
+    std::vector<double> frames, posed;
     for (auto _ : state) {
         try {
             NewGame game;
             game.device.Run().timeFrame = [&](double seconds) {
-                if (InRound())
-                    frames.push_back(seconds);
+                if (!InRound())
+                    return;
+                const Clock::time_point begin = Clock::now();
+                PerRun<RenderScene>().onBeforeDraw.Invoke();
+                frames.push_back(seconds);
+                posed.push_back(seconds + SecondsSince(begin));
             };
             const Clock::time_point begin = Clock::now();
             game.PlayTutorial();
@@ -117,6 +123,7 @@ void RoundFrame(benchmark::State& state) {
     state.counters["p50_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);
     state.counters["max_ms"] = Percentile(frames, 1);
+    state.counters["p99_posed_ms"] = Percentile(posed, 0.99);
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(RoundFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
