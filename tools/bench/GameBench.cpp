@@ -48,17 +48,15 @@ double Percentile(std::vector<double> seconds, double share) {
 /// is what the player waits, "work" the part of it that the game itself spends, and "start" the part before the first
 /// frame.
 void LaunchToHome(benchmark::State& state) {
-    double work = 0, start = 0, worst = 0;
-    int frames = 0;
+    double work = 0, start = 0, worst = 0, frames = 0;
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
         HeadlessRun run;
         run.Game().Start();
-        start = SecondsSince(begin);
-        work = start;
-        worst = 0;
+        start += SecondsSince(begin);
+        work += SecondsSince(begin);
         platform::FramePacer pacer;
-        for (frames = 0; !TakesInput("MenuHome"); ++frames) {
+        for (; !TakesInput("MenuHome"); ++frames) {
             if (SecondsSince(begin) > longestLaunch)
                 return state.SkipWithError("the home screen never took input");
             const float seconds = pacer.WaitForFrame();
@@ -71,9 +69,10 @@ void LaunchToHome(benchmark::State& state) {
         }
         state.SetIterationTime(SecondsSince(begin));
     }
-    state.counters["work"] = work;
-    state.counters["start"] = start;
-    state.counters["frames"] = frames;
+    // Each launch's average, but the worst frame of them all.
+    state.counters["work"] = {work, benchmark::Counter::kAvgIterations};
+    state.counters["start"] = {start, benchmark::Counter::kAvgIterations};
+    state.counters["frames"] = {frames, benchmark::Counter::kAvgIterations};
     state.counters["worstFrame_ms"] = worst * 1000;
 }
 BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
