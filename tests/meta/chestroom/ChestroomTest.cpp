@@ -178,7 +178,7 @@ TEST_F(ChestroomTest, AVideoRefusedOrAnsweredAfterTheVisitGivesNoKeys) {
     EXPECT_EQ(Room().NumberOfKey(), 3) << "the new visit's own keys, no more";
 }
 
-TEST_F(ChestroomTest, ADoubleTapSpendsOneKeyAndASecondShowChangesNothing) {
+TEST_F(ChestroomTest, ADoubleTapSpendsOneKeyAndOnlyAShowAfterAHideStartsAVisit) {
     Visit(2);
     Chest(0).ButtonOpen();
     Chest(0).ButtonOpen();
@@ -195,6 +195,12 @@ TEST_F(ChestroomTest, ADoubleTapSpendsOneKeyAndASecondShowChangesNothing) {
     EXPECT_FALSE(Chest(3).IsOpened()) << "no key left for it";
     Wait(2);
     EXPECT_EQ(Player().Currency(), Coins(Chest(0)) + Coins(Chest(1)) + Coins(Chest(2)));
+
+    Room().Hide({this, [] { Room().Show(); }});
+    Frames();
+    EXPECT_EQ(Room().NumberOfKey(), 3) << "shown again from the hide's callback";
+    EXPECT_EQ(Room().ChestButtons().size(), 9u);
+    EXPECT_TRUE(std::ranges::none_of(Room().ChestButtons(), [](const auto& chest) { return chest->IsOpened(); }));
 }
 
 TEST_F(ChestroomTest, AChestOpenedJustBeforeTheRoomIsLeftIsPaidOnceAndSaved) {

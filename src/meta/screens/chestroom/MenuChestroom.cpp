@@ -80,6 +80,9 @@ void MenuChestroom::Check(const Checker& check) const {
 
 void MenuChestroom::OnShowStart() {
     Ui::OnShowStart();
+    // A caller may show the room again from the callback of its hide, before the hide's last hook.
+    if (leaving)
+        EndVisit();
     // A second show during a visit would hand out keys and chests anew.
     if (std::exchange(visiting, true))
         return;
@@ -188,7 +191,7 @@ void MenuChestroom::ChestOpened() {
 }
 
 void MenuChestroom::ButtonMoreKey() {
-    if (videoPending || bottom != BottomTypes::MoreKeys || !visiting)
+    if (videoPending || bottom != BottomTypes::MoreKeys || !visiting || leaving)
         return;
     videoPending = true;
     DisplayBottom(BottomTypes::None, bottomSeconds);
@@ -198,7 +201,7 @@ void MenuChestroom::ButtonMoreKey() {
 
 void MenuChestroom::OnMoreKeysVideo(int askedInVisit, bool watched) {
     // Only the answer to the video that this visit asked for counts, and only once.
-    if (askedInVisit != visit || !visiting || !std::exchange(videoPending, false))
+    if (askedInVisit != visit || !visiting || leaving || !std::exchange(videoPending, false))
         return;
     if (!watched)
         return DisplayBottom(BottomTypes::MoreKeys, bottomSeconds);
@@ -246,11 +249,17 @@ void MenuChestroom::DisplayBottom(BottomTypes bottomTypes, float duration) {
 
 void MenuChestroom::OnHideStart() {
     Ui::OnHideStart();
+    leaving = visiting;
     SettleChests();
 }
 
 void MenuChestroom::OnHideEnd() {
     Ui::OnHideEnd();
+    if (leaving)
+        EndVisit();
+}
+
+void MenuChestroom::EndVisit() {
     if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
         puzzles->NextPiece();
     SettleChests();
@@ -259,6 +268,7 @@ void MenuChestroom::OnHideEnd() {
             chest->Unclone();
     chestButtons.clear();
     visiting = false;
+    leaving = false;
     videoPending = false;
 }
 

@@ -62,6 +62,7 @@ private:
     void ShowBestPrize();
     void SetChestsInteractable(bool interactable);
     void SettleChests();
+    void EndVisit();
     void OnMoreKeysVideo(int askedInVisit, bool watched);
     bool AnyChestClosed() const;
 
@@ -74,6 +75,8 @@ private:
     BottomTypes bottom = BottomTypes::None;
     /// From a show to the end of the next hide; a second show meanwhile changes nothing.
     bool visiting = false;
+    /// From the start of a hide during a visit until the visit has ended.
+    bool leaving = false;
     /// Counts the visits, so that a video that answers after its visit gives nothing.
     int visit = 0;
     bool videoPending = false;
