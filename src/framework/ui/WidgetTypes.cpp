@@ -20,6 +20,7 @@
 #include "framework/ui/layout/ScrollViewMaxSize.h"
 #include "framework/ui/slot_machine/SlotMachine.h"
 #include "framework/ui/slot_machine/SlotMachineItem.h"
+#include "framework/ui/widgets/EraseMask.h"
 #include "framework/ui/widgets/HyperlinksRichText.h"
 #include "framework/ui/widgets/ImageState.h"
 #include "framework/ui/widgets/LoadingBar.h"
@@ -35,6 +36,7 @@ void AddWidgetTypes() {
     AddTypes<CollectableMultiple, CollectableSimple, Popable, Pulse, PulseAlert, DelayedDisplay>();
     AddTypes<FitInParent, ContainerMaxSize, ScrollViewMaxSize, ScaleLocal, CopyRecttransform, PositionScreenRatio>();
     AddTypes<RawImageCamera, TabSystem, LoadingBar, ImageState, NotifCircle, PieceRewardUi, HyperlinksRichText>();
+    AddTypes<EraseMask>();
     AddTypes<SlotMachine, SlotMachineItem>();
 }
 

@@ -1,8 +1,12 @@
 #include "meta/MetaTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Describe.h"
 #include "engine/particles/ParticleSystem.h"
+#include "framework/localization/components/LocalizeLabels.h"
+#include "framework/ui/widgets/EraseMask.h"
 #include "input/keyboards/fields/ManagedKeyboardInputField.h"
+#include "match/contestants/Contestant.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/screens/HomePreview.h"
 #include "meta/screens/chestroom/ChestButton.h"
@@ -18,6 +22,14 @@
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/rewards/GaugeMultiplicator.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
+#include "meta/screens/skin_offers/MenuSkinOffer.h"
+#include "meta/screens/skin_offers/MenuSkinOfferDance.h"
+#include "meta/screens/skin_offers/MenuSkinOfferExplosion.h"
+#include "meta/screens/skin_offers/MenuSkinOfferGift.h"
+#include "meta/screens/skin_offers/MenuSkinOfferPack.h"
+#include "meta/screens/skin_offers/MenuSkinOfferScratch.h"
+#include "meta/screens/skin_offers/SkinItem.h"
+#include "meta/screens/skin_offers/SkinOffersPreview.h"
 #include "meta/screens/splash/SplashScreen.h"
 #include "modes/tournaments/TournamentBanner.h"
 
@@ -28,6 +40,8 @@ void AddMetaScreenTypes() {
              Menus::EndGames::GaugeMultiplicator, Uis::SplashScreen>();
     AddTypes<Uis::MenuChestroom, Uis::MenuChestrooms::ChestButton, ChestroomPreview>();
     AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
+    AddTypes<MenuSkinOffer, MenuSkinOffers::SkinItem, MenuSkinOfferPack, MenuSkinOfferDance, MenuSkinOfferExplosion,
+             MenuSkinOfferGift, MenuSkinOfferScratch, MenuSkinOfferScratchs::ScratchCardHelper, SkinOffersPreview>();
 }
 
 } // namespace topsix

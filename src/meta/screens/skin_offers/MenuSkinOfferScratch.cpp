@@ -1,0 +1,95 @@
+#include "meta/screens/skin_offers/MenuSkinOfferScratch.h"
+
+#include "engine/assets/Checker.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/UiTweens.h"
+#include "meta/screens/skin_offers/ShowcaseTweens.h"
+
+namespace topsix {
+
+using MenuSkinOfferScratchs::ScratchCardHelper;
+
+namespace {
+
+constexpr float helperDelay = 0.5f;
+
+} // namespace
+
+void MenuSkinOfferScratch::Check(const Checker& check) const {
+    check.Required(contestant);
+    check.Required(banner);
+    check.Required(cardCanvasGroup);
+    check.Required(scratchMeCanvasGroup);
+    check.Required(buttons);
+    check.Required(buttonFree);
+    check.Required(cardContent);
+    check.Required(scratchCardParent);
+    check.That(static_cast<bool>(scratchCardHelper), scratchCardHelper, "the template of the card's coat");
+}
+
+void MenuSkinOfferScratch::DropHelper() {
+    if (helper)
+        helper->GetObject()->Destroy();
+    helper = {};
+}
+
+void MenuSkinOfferScratch::OnShowStart() {
+    Ui::OnShowStart();
+    DropHelper();
+    cardCanvasGroup->GetObject()->SetLocalScale(Vec3(0));
+    cardCanvasGroup->alpha = 0;
+    cardContent->SetActive(false);
+    scratchMeCanvasGroup->alpha = 1;
+    ShowcaseTweens::SetLive(buttonFree, false);
+    buttonFree->GetObject()->SetLocalScale(Vec3(0));
+    ShowcaseTweens::SetLive(buttons, true);
+    if (!showcase.Open(1))
+        return ShowcaseTweens::SetLive(buttons, false);
+    SkinShowcase::Dress(contestant, showcase.Skins().front());
+
+    banner->alpha = 0;
+    banner->GetObject()->SetLocalScale(Vec3(0));
+    TweenAlpha(banner, 1, 0.25f).From(0).SetDelay(0.25f).SetUnscaled();
+    TweenScale(banner->GetObject(), 1.f, 0.5f).From(0).SetDelay(0.25f).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+void MenuSkinOfferScratch::OnShowEnd() {
+    Ui::OnShowEnd();
+    if (showcase.Empty())
+        return;
+    TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();
+    TweenAlpha(cardCanvasGroup, 1, 0.25f).From(0).SetUnscaled();
+    Tween::DelayedCall(this, helperDelay, [this] {
+        if (!IsShownOrAlmost() || helper || showcase.Bought())
+            return;
+        ScratchCardHelper* made = scratchCardHelper.Instantiate(scratchCardParent.Get());
+        made->OnStart.Add({this, &MenuSkinOfferScratch::ScratchCardOnStart});
+        made->OnComplete.Add({this, &MenuSkinOfferScratch::ScratchCardOnCompleted});
+        helper = made;
+    }).SetUnscaled();
+}
+
+void MenuSkinOfferScratch::ScratchCardOnStart() {
+    TweenAlpha(scratchMeCanvasGroup, 0, 0.25f).SetUnscaled();
+    cardContent->SetActive(true);
+}
+
+void MenuSkinOfferScratch::ScratchCardOnCompleted() {
+    DropHelper();
+    if (completeParticle)
+        completeParticle->Play();
+    buttonFree->blocksPointers = true;
+    buttonFree->interactable = true;
+    TweenAlpha(buttonFree, 1, 0.25f).From(0).SetUnscaled();
+    TweenScale(buttonFree->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();
+    TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.25f).From(2).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+void MenuSkinOfferScratch::OnHideStart() {
+    Ui::OnHideStart();
+    DropHelper();
+}
+
+} // namespace topsix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/ui/screens/Ui.h"
+#include "meta/screens/skin_offers/ScratchCardHelper.h"
+#include "meta/screens/skin_offers/SkinShowcase.h"
+
+namespace topsix::Contestants {
+class Contestant;
+}
+
+namespace topsix {
+
+class ParticleSystem;
+
+/// A scratch card: the finger wipes off its coat to find the first skin of the offer beneath, and once most of it is
+/// clear the skin may be claimed for a video.
+class MenuSkinOfferScratch : public Ui<MenuSkinOfferScratch> {
+public:
+    void SetOnFinishCallback(Callback<> callback) { showcase.SetOnFinishCallback(std::move(callback)); }
+    const SkinShowcase& Showcase() const { return showcase; }
+    /// While the card waits for the finger.
+    const Handle<MenuSkinOfferScratchs::ScratchCardHelper>& Helper() const { return helper; }
+
+    void ButtonBuy() { showcase.Buy(this, buttons, contestant); }
+    void ButtonSkip() { showcase.Finish(); }
+    void ScratchCardOnStart();
+    void ScratchCardOnCompleted();
+
+    void Check(const Checker& check) const;
+
+protected:
+    void OnShowStart() override;
+    void OnShowEnd() override;
+    void OnHideStart() override;
+
+private:
+    void DropHelper();
+
+    SkinShowcase showcase{"Skin_offer_scratch", "SkinScratch"};
+    Handle<Contestants::Contestant> contestant;
+    Handle<CanvasGroup> banner, cardCanvasGroup, scratchMeCanvasGroup, buttons, buttonFree;
+    Handle<SceneObject> cardContent;
+    Handle<ParticleSystem> completeParticle;
+    Template<MenuSkinOfferScratchs::ScratchCardHelper> scratchCardHelper;
+    Handle<SceneObject> scratchCardParent;
+    Handle<MenuSkinOfferScratchs::ScratchCardHelper> helper;
+
+    REFLECT(MenuSkinOfferScratch, Ui,
+            FIELDS(contestant, banner, cardCanvasGroup, scratchMeCanvasGroup, buttons, buttonFree, cardContent,
+                   completeParticle, scratchCardHelper, scratchCardParent),
+            METHODS(ButtonBuy, ButtonSkip, ScratchCardOnStart, ScratchCardOnCompleted))
+};
+
+} // namespace topsix

@@ -1,0 +1,56 @@
+#include "meta/screens/skin_offers/ShowcaseTweens.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+
+namespace topsix::ShowcaseTweens {
+
+namespace {
+
+constexpr float fade = 0.25f, grow = 0.5f;
+
+} // namespace
+
+void SetLive(const Handle<CanvasGroup>& group, bool live) {
+    if (!group)
+        return;
+    group->alpha = live ? 1.f : 0.f;
+    group->interactable = live;
+    group->blocksPointers = live;
+}
+
+void Reset(Sequence& sequence, const Handle<CanvasGroup>& buttons, const Handle<CanvasGroup>& banner,
+           const Handle<CanvasGroup>& buttonFree) {
+    sequence.Kill();
+    SetLive(buttons, true);
+    SetLive(buttonFree, false);
+    if (banner)
+        banner->alpha = 0;
+}
+
+void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group, Ease ease) {
+    if (!group)
+        return;
+    group->alpha = 0;
+    group->GetObject()->SetLocalScale(Vec3(0));
+    sequence.Insert(time, TweenAlpha(group, 1, fade).From(0));
+    sequence.Insert(time, TweenScale(group->GetObject(), 1.f, grow).From(0).SetEase(ease));
+}
+
+void InsertButtonReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group) {
+    if (!group)
+        return;
+    SetLive(group, false);
+    InsertReveal(sequence, time, group);
+    sequence.InsertCallback(time, [group] {
+        if (group) {
+            group->interactable = true;
+            group->blocksPointers = true;
+        }
+    });
+}
+
+} // namespace topsix::ShowcaseTweens

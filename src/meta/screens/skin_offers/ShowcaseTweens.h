@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/tween/Ease.h"
+
+namespace topsix {
+
+class CanvasGroup;
+class Sequence;
+
+/// The entrances that the skin showcases share, put into a show sequence at a time from its start.
+namespace ShowcaseTweens {
+
+/// Shown at once, or hidden and inert: alpha, taps and touches together.
+void SetLive(const Handle<CanvasGroup>& group, bool live);
+/// The state in which a showcase begins: its buttons there, its banner and free button not yet, the sequence gone.
+void Reset(Sequence& sequence, const Handle<CanvasGroup>& buttons, const Handle<CanvasGroup>& banner,
+           const Handle<CanvasGroup>& buttonFree);
+/// Fades in over 0.25 s while it grows from nothing over 0.5 s.
+void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group, Ease grow = Ease::OutBack);
+/// The same for a button, which takes taps from then on.
+void InsertButtonReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group);
+
+} // namespace ShowcaseTweens
+} // namespace topsix

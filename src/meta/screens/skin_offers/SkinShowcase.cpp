@@ -1,0 +1,117 @@
+#include "meta/screens/skin_offers/SkinShowcase.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/ui/haptics/VibrationManager.h"
+#include "match/contestants/Contestant.h"
+#include "match/contestants/ContestantData.h"
+#include "match/game/Settings.h"
+#include "meta/collections/skins/Skin.h"
+#include "meta/collections/skins/SkinManager.h"
+#include "services/analytics/VorlaEvent.h"
+#include "services/publisher_sdk/LMAnalytics.h"
+
+namespace topsix {
+
+namespace {
+
+constexpr float buttonsFade = 0.25f, cheerDelay = 0.25f, finishDelay = 2.5f;
+
+} // namespace
+
+bool SkinShowcase::Open(std::size_t count) {
+    skins.clear();
+    bought = false;
+    const Handle<SkinManager> manager = SkinManager::Instance();
+    const std::vector<Ref<Skin>>& offered = manager->SkinOfferList();
+    unavailable = offered.size() < count || count == 0;
+    if (unavailable) {
+        Finish();
+        return false;
+    }
+    skins.assign(offered.begin(), offered.begin() + static_cast<std::ptrdiff_t>(count));
+    for (const Ref<Skin>& skin : skins)
+        skin->IncrementShownCount();
+    manager->GetSkinLibrary()->Save();
+    for (const Ref<Skin>& skin : skins)
+        VorlaEvent("Show_skin").AddParameter("Skin_ID", skin->OldId()).AddParameter("Where", where).Send();
+    return true;
+}
+
+void SkinShowcase::SetOnFinishCallback(Callback<> callback) {
+    onFinishCallback = std::move(callback);
+    if (unavailable)
+        Finish();
+}
+
+void SkinShowcase::Buy(const Tracked* owner, const Handle<CanvasGroup>& buttons,
+                       const Handle<Contestants::Contestant>& avatar) {
+    if (bought || skins.empty())
+        return;
+    offer.Ask(owner, placement, [this, owner, buttons, avatar] {
+        if (std::exchange(bought, true))
+            return;
+        if (buttons) {
+            buttons->interactable = false;
+            buttons->blocksPointers = false;
+            TweenAlpha(buttons, 0, buttonsFade);
+        }
+        VibrationManager::Instance()->HapticSuccess();
+        Grant();
+        Tween::DelayedCall(owner, cheerDelay, [avatar] { Trigger(avatar, "Bought"); }).SetUnscaled();
+        Tween::DelayedCall(owner, finishDelay, [this] { Finish(); }).SetUnscaled();
+    });
+}
+
+void SkinShowcase::Grant() {
+    const Handle<SkinManager> manager = SkinManager::Instance();
+    for (const Ref<Skin>& skin : skins)
+        manager->SetOwned(skin);
+    manager->SetEquipped(skins.front());
+    manager->GetSkinLibrary()->Save();
+    for (const Ref<Skin>& skin : skins) {
+        LMAnalytics::NewDesignEvent("Buy_skin_free", {{"value", std::to_string(skin->OldId())}});
+        VorlaEvent("Buy_skin")
+            .AddParameter("Skin_ID", skin->OldId())
+            .AddParameter("Cost", 0)
+            .AddParameter("How", where)
+            .Send();
+    }
+}
+
+void SkinShowcase::Dress(const Handle<Contestants::Contestant>& avatar, const Ref<Skin>& skin) {
+    if (!avatar || !skin)
+        return;
+    const std::vector<ContestantColor>& colors = Settings::Instance()->opponentContestantColors;
+    avatar->SetFromContestantData(
+        ContestantData::CreateOpponentContestant("", colors.empty() ? ContestantColor{} : colors.front(), skin->guid));
+    avatar->SetAnimatorRootMotion(true);
+    // Its clips may have carried it off its spot at the last showing.
+    if (const Handle<Animator>& animator = avatar->Animator()) {
+        animator->GetObject()->SetLocalPosition(Vec3(0));
+        animator->GetObject()->SetLocalRotation(noRotation);
+    }
+}
+
+void SkinShowcase::Trigger(const Handle<Contestants::Contestant>& avatar, std::string_view trigger) {
+    if (avatar && avatar->Animator())
+        avatar->Animator()->SetTrigger(trigger);
+}
+
+void SkinShowcase::DanceSoon(const Tracked* owner, const Handle<Contestants::Contestant>& avatar) {
+    Tween::DelayedCall(owner, 0.1f, [avatar] {
+        SetInteger(avatar, "RandomDance", Random::Global().Range(0, 3));
+        Trigger(avatar, "Dance");
+    }).SetUnscaled();
+}
+
+void SkinShowcase::SetInteger(const Handle<Contestants::Contestant>& avatar, std::string_view name, int value) {
+    if (avatar && avatar->Animator())
+        avatar->Animator()->SetInteger(name, value);
+}
+
+} // namespace topsix
