@@ -32,9 +32,10 @@ protected:
     }
 
     static MenuScoreRecap& Recap() { return *MenuScoreRecap::Instance(); }
-    static std::string Text(const LineResult& line, int side) {
-        return line.GetObject()->Search(side == 1 ? "Score1" : "Score2")->GetComponent<Label>()->Text();
+    static Label& Score(const LineResult& line, int side) {
+        return *line.GetObject()->Search(side == 1 ? "Score1" : "Score2")->GetComponent<Label>();
     }
+    static std::string Text(const LineResult& line, int side) { return Score(line, side).Text(); }
     bool BadgeShown(std::string_view side) {
         return Recap()
             .GetObject()
@@ -61,6 +62,11 @@ TEST_F(ScoreRecapTest, TheFirstRoundCountsUpItsLineAndTheTotalAndWaitsForOneTap)
     EXPECT_EQ(Text(*Recap().Lines()[0], 2), "0");
     EXPECT_EQ(Text(*Recap().Lines()[1], 1), "-");
     EXPECT_EQ(Text(*Recap().Total(), 1), "100");
+    // A round to come is a faint dash without the outline, which would make an ink blob of it; a zero keeps it.
+    EXPECT_FALSE(Score(*Recap().Lines()[1], 1).material);
+    EXPECT_LT(Score(*Recap().Lines()[1], 1).color.a, 1);
+    EXPECT_TRUE(Score(*Recap().Lines()[0], 2).material);
+    EXPECT_EQ(Score(*Recap().Lines()[0], 2).color, Color::White());
     EXPECT_TRUE(BadgeShown("Player"));
     EXPECT_FALSE(BadgeShown("Opponent"));
     EXPECT_TRUE(Recap().GetObject()->Search("Continue")->IsActiveSelf());

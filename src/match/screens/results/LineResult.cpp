@@ -28,6 +28,10 @@ void LineResult::InitializeTotal(std::shared_ptr<ContestantData> player, std::sh
 void LineResult::Initialize(Types lineType, std::shared_ptr<ContestantData> player,
                             std::shared_ptr<ContestantData> opponent, int round, Winner lineWinner,
                             std::optional<int> score1, std::optional<int> score2) {
+    if (!scoreMaterialKept) {
+        scoreMaterial = textPlayer1->material;
+        scoreMaterialKept = true;
+    }
     player1ContestantData = std::move(player);
     player2ContestantData = std::move(opponent);
     type = lineType;
@@ -41,23 +45,28 @@ void LineResult::Initialize(Types lineType, std::shared_ptr<ContestantData> play
 
 void LineResult::SetScore(std::optional<int> score1, std::optional<int> score2, std::optional<Winner> newWinner) {
     animateScoreTween.Kill();
-    textPlayer1->SetText(score1 ? std::to_string(*score1) : "-");
-    textPlayer2->SetText(score2 ? std::to_string(*score2) : "-");
     player1Score = score1.value_or(0);
     player2Score = score2.value_or(0);
-    const Color plain = type == Types::Round ? roundDefaultColor : totalDefaultColor;
-    textPlayer1->color = plain;
-    textPlayer2->color = plain;
     if (newWinner)
         winner = *newWinner;
-    if (winner == Winner::Player1 && player1ContestantData)
-        textPlayer1->color = player1ContestantData->contestantColor.ui;
-    else if (winner == Winner::Player2 && player2ContestantData)
-        textPlayer2->color = player2ContestantData->contestantColor.ui;
+    const Color plain = type == Types::Round ? roundDefaultColor : totalDefaultColor;
+    const auto paint = [&](Label& label, std::optional<int> score, const ContestantData* won) {
+        label.SetText(score ? std::to_string(*score) : "-");
+        label.material = score ? scoreMaterial : Ref<FontMaterial>();
+        label.color = !score ? absentColor : won ? won->contestantColor.ui : plain;
+    };
+    paint(*textPlayer1, score1, winner == Winner::Player1 ? player1ContestantData.get() : nullptr);
+    paint(*textPlayer2, score2, winner == Winner::Player2 ? player2ContestantData.get() : nullptr);
 }
 
 void LineResult::AnimateScore(int score1, int score2, Winner newWinner, float duration) {
     animateScoreTween.Kill();
+    // A dash that starts counting becomes a number at once.
+    for (Label* label : {textPlayer1.Get(), textPlayer2.Get()})
+        if (label->Text() == "-") {
+            label->material = scoreMaterial;
+            label->color = type == Types::Round ? roundDefaultColor : totalDefaultColor;
+        }
     const int from1 = player1Score, from2 = player2Score;
     const auto between = [](int from, int to, float t) {
         return static_cast<int>(std::nearbyint(static_cast<float>(from) + static_cast<float>(to - from) * t));

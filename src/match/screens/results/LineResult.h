@@ -12,7 +12,8 @@ namespace topsix {
 
 class ContestantData;
 
-/// One line of the score table: a round's two multiplied scores, or the totals. An absent score reads "-". The
+/// One line of the score table: a round's two multiplied scores, or the totals. An absent score, of a round not yet
+/// played, reads "-" in `absentColor` and without the label's outline, so that it stands back from the numbers. The
 /// winner's number takes that contestant's colour.
 class LineResult : public Prototype<LineResult> {
 public:
@@ -41,6 +42,7 @@ private:
 
     Handle<Label> textPlayer1, textPlayer2;
     Color roundDefaultColor = Color::Black(), totalDefaultColor = Color::Black();
+    Color absentColor = Color::Black();
     Handle<SceneObject> roundDisplay, totalDisplay;
     Handle<Label> textRoundIndex;
     Types type = Types::Round;
@@ -48,10 +50,13 @@ private:
     std::shared_ptr<ContestantData> player1ContestantData, player2ContestantData;
     int player1Score = 0, player2Score = 0;
     Tween animateScoreTween;
+    /// The score labels' outline as authored, which an absent score goes without.
+    Ref<FontMaterial> scoreMaterial;
+    bool scoreMaterialKept = false;
 
     REFLECT(LineResult, Prototype,
-            FIELDS(textPlayer1, textPlayer2, roundDefaultColor, totalDefaultColor, roundDisplay, totalDisplay,
-                   textRoundIndex))
+            FIELDS(textPlayer1, textPlayer2, roundDefaultColor, totalDefaultColor, absentColor, roundDisplay,
+                   totalDisplay, textRoundIndex))
 };
 
 } // namespace topsix
