@@ -3,7 +3,9 @@
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/MetaScreenTest.h"
 #include "meta/screens/chestroom/ChestButton.h"
+#include "meta/screens/chestroom/ChestroomVisit.h"
 #include "meta/screens/chestroom/MenuChestroom.h"
+#include "meta/screens/currency/MenuCurrency.h"
 
 #include <algorithm>
 #include <optional>
@@ -237,6 +239,24 @@ TEST_F(ChestroomTest, WithEveryChestOpenTheRoomOffersContinueWhateverKeysAreLeft
     Chest(1).ButtonOpen();
     EXPECT_EQ(Room().NumberOfKey(), 1);
     EXPECT_EQ(Room().Bottom(), Bottom::Continue);
+}
+
+TEST_F(ChestroomTest, AVisitAsAMatchOpensItEndsOnceTheBandAndTheRoomHaveGone) {
+    Player().IncrementChestCounter(2);
+    int done = 0;
+    Uis::MenuChestrooms::VisitChestroom(this, {this, [&done] { ++done; }});
+    Frames();
+    EXPECT_TRUE(MenuCurrency::Instance()->IsDisplayed());
+    ASSERT_TRUE(Room().IsDisplayed());
+    const int coins = Coins(Chest(0));
+    Chest(0).ButtonOpen();
+    Room().ButtonClose();
+    Room().ButtonClose();
+    Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(MenuCurrency::Instance()->IsDisplayed());
+    EXPECT_FALSE(Room().IsDisplayed());
+    EXPECT_EQ(Player().Currency(), coins) << "paid on the way out";
 }
 
 } // namespace
