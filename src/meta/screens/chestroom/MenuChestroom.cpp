@@ -106,10 +106,6 @@ void MenuChestroom::OnShowStart() {
     ShowBestPrize();
 }
 
-void MenuChestroom::OnShowEnd() {
-    Ui::OnShowEnd();
-}
-
 void MenuChestroom::BuildPrizes() {
     const Settings& settings = *Settings::Instance();
     prizeDatas.clear();

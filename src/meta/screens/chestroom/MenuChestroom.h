@@ -22,7 +22,8 @@ class ChestButton;
 
 /// The room of chests that three keys open at the end of a won match. One chest holds the best prize shown at the
 /// top, or on a first visit the first chest opened turns into it; the others hold coins. Each visit starts with
-/// three keys, one a chest; while chests are left, a video gives three more each time the keys run out. The caller
+/// three keys, one a chest; while fewer than nine are open, a video gives three more each time the keys run out.
+/// Whatever an opened chest holds is paid once, also when the room is left before the chest has shown it. The caller
 /// keeps the saved keys and the count of visits; the room only reads that count.
 class MenuChestroom : public Ui<MenuChestroom> {
 public:
@@ -53,7 +54,6 @@ public:
 
 protected:
     void OnShowStart() override;
-    void OnShowEnd() override;
     void OnHideStart() override;
     void OnHideEnd() override;
 
