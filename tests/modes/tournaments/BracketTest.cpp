@@ -260,6 +260,44 @@ TEST_F(BracketTest, AResumedBracketKeepsItsOpponentsAndTheScoresOfItsMatch) {
     EXPECT_TRUE(match->Rounds()[0]->IsCompleted());
 }
 
+TEST_F(BracketTest, AGameCutOffDuringThePrizeVideoPlaysTheVictoryAgain) {
+    Fill();
+    for (int match = 0; match < 3; ++match) {
+        PlayMatch(true);
+        TapRemaining();
+    }
+    PlayMatch(true);
+    MenuTournamentVictory& victory = *MenuTournamentVictory::Instance();
+    ASSERT_TRUE(WaitFor([&victory] { return static_cast<bool>(victory.continueCallback); }, 10));
+    victory.ButtonContinue();
+    ASSERT_TRUE(WaitFor([] { return MenuTournamentClaimPrize::Instance()->IsShownOrAlmost(); }));
+    Game::Instance()->OnAdsShowSave("TournamentPrizeX2");
+
+    LoadBracket();
+    ASSERT_TRUE(Bracket().CanResume(*Game::Instance()->inGameSave));
+    Game::Instance()->ResumeGame();
+    ASSERT_TRUE(WaitFor([&victory] { return static_cast<bool>(victory.continueCallback); }, 10));
+    EXPECT_TRUE(Bracket().TournamentCompleted());
+    EXPECT_EQ(Bracket().contestantOpponentEliminateds.size(), 15u);
+    EXPECT_EQ(Player().TournamentNum(), 1);
+}
+
+TEST_F(BracketTest, BackFromTheDailyChallengeTheRemainingScreensTapStillStartsTheNextMatch) {
+    Fill();
+    PlayMatch(true);
+    MenuTournamentRemaining& remaining = *MenuTournamentRemaining::Instance();
+    ASSERT_TRUE(WaitFor([&remaining] { return static_cast<bool>(remaining.continueCallback); }));
+    // The daily challenge takes the screens down at once, and brings the bracket's back on its return.
+    remaining.Hide();
+    Wait(0.5f);
+    Bracket().ResumeContinue();
+    Wait(0.5f);
+    EXPECT_TRUE(remaining.IsShownOrAlmost());
+    remaining.ButtonContinue();
+    FaceOff();
+    EXPECT_EQ(MatchFixture::Current().MatchIndex(), 1);
+}
+
 TEST_F(BracketTest, AStageWithTooFewSpotsOrABracketWithTooFewColoursIsRefusedWhereItIsWritten) {
     const auto refusal = [this](const std::string& yaml) {
         try {
