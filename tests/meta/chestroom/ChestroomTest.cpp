@@ -6,8 +6,14 @@
 #include "meta/screens/chestroom/ChestroomVisit.h"
 #include "meta/screens/chestroom/MenuChestroom.h"
 #include "meta/screens/currency/MenuCurrency.h"
+#include "platform/Files.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/VorlaSdk.h"
+#include "services/vendors/firebase/FirebaseSdk.h"
+#include "services/vendors/firebase/LocalFirebase.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <optional>
 
 namespace topsix {
@@ -257,6 +263,24 @@ TEST_F(ChestroomTest, AVisitAsAMatchOpensItEndsOnceTheBandAndTheRoomHaveGone) {
     EXPECT_FALSE(MenuCurrency::Instance()->IsDisplayed());
     EXPECT_FALSE(Room().IsDisplayed());
     EXPECT_EQ(Player().Currency(), coins) << "paid on the way out";
+}
+
+TEST_F(ChestroomTest, TheSkinAtTheTopIsReportedShownWhenTheRoomIsBuiltAndBoughtWhenItsChestOpens) {
+    VorlaSdk::Instance()->Firebase().Initialize();
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+    LMFirebase::Instance()->InitializationComplete(true);
+    const auto events = [this] {
+        LocalFirebase& log = PerRun<LocalFirebase>();
+        log.Events().Flush();
+        return host.DataFiles().Read(log.Events().Name()).value_or("");
+    };
+    Visit(2);
+    const std::string skin = std::to_string(Room().BestPrizeData().GetSkin()->OldId());
+    EXPECT_THAT(events(), testing::HasSubstr(R"("event":"Show_skin")"));
+    EXPECT_THAT(events(), testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Where":"Chest")"));
+    EXPECT_THAT(events(), testing::Not(testing::HasSubstr("Buy_skin")));
+    ChestOf(PrizeTypes::Skin).ButtonOpen();
+    EXPECT_THAT(events(), testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Cost":0,"How":"Chest")"));
 }
 
 } // namespace
