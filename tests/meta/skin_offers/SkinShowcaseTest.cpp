@@ -169,6 +169,9 @@ TEST_F(SkinShowcaseTest, TheScratchCardStartsAtAHundredthAndCompletesBeyondFourF
     Wait(1);
     ASSERT_TRUE(scratch.Helper());
     MenuSkinOfferScratchs::ScratchCardHelper& helper = *scratch.Helper();
+    videos = {true};
+    scratch.ButtonBuy();
+    EXPECT_TRUE(placements.empty()) << "nothing to claim before the card is clear";
     const Handle<SceneObject> content = scratch.GetObject()->Search("Card/Face/Window/Content");
     const CanvasGroup& claim = Group<MenuSkinOfferScratch>("Buttons/Free");
     int starts = 0, completions = 0;

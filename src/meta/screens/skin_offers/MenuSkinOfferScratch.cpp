@@ -38,6 +38,7 @@ void MenuSkinOfferScratch::DropHelper() {
 void MenuSkinOfferScratch::OnShowStart() {
     Ui::OnShowStart();
     DropHelper();
+    scratched = false;
     cardCanvasGroup->GetObject()->SetLocalScale(Vec3(0));
     cardCanvasGroup->alpha = 0;
     cardContent->SetActive(false);
@@ -78,6 +79,7 @@ void MenuSkinOfferScratch::ScratchCardOnStart() {
 
 void MenuSkinOfferScratch::ScratchCardOnCompleted() {
     DropHelper();
+    scratched = true;
     if (completeParticle)
         completeParticle->Play();
     buttonFree->blocksPointers = true;

@@ -23,7 +23,11 @@ public:
     /// While the card waits for the finger.
     const Handle<MenuSkinOfferScratchs::ScratchCardHelper>& Helper() const { return helper; }
 
-    void ButtonBuy() { showcase.Buy(this, buttons, contestant); }
+    /// Only once the card is scratched clear.
+    void ButtonBuy() {
+        if (scratched)
+            showcase.Buy(this, buttons, contestant);
+    }
     void ButtonSkip() { showcase.Finish(); }
     void ScratchCardOnStart();
     void ScratchCardOnCompleted();
@@ -46,6 +50,7 @@ private:
     Template<MenuSkinOfferScratchs::ScratchCardHelper> scratchCardHelper;
     Handle<SceneObject> scratchCardParent;
     Handle<MenuSkinOfferScratchs::ScratchCardHelper> helper;
+    bool scratched = false;
 
     REFLECT(MenuSkinOfferScratch, Ui,
             FIELDS(contestant, banner, cardCanvasGroup, scratchMeCanvasGroup, buttons, buttonFree, cardContent,
