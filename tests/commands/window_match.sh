@@ -7,6 +7,8 @@ size=432x936
 height=${size#*x}
 # A round runs its clock of game time, and software drawing may be slow.
 patience=240
+# The match takes as long on two of the machine's cores as on all of them.
+export LP_NUM_THREADS=2
 
 # Where each button lies at this size, from playtest, which lays the screens out as the window does.
 "$build/playtest" --size "$size" >points <<'EOF'
