@@ -4,7 +4,6 @@
 source "$(dirname "$0")/support.bash"
 bank=$(dirname "$0")/../../assets/questions/en.yaml
 size=432x936
-height=${size#*x}
 # A round runs its clock of game time, and software drawing may be slow.
 patience=240
 # The match takes as long on two of the machine's cores as on all of them.
