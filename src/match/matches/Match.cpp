@@ -12,6 +12,7 @@
 #include "match/matches/StudioStage.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
@@ -76,6 +77,7 @@ void Match::StartNextRound() {
     ++roundIndex;
     round = liveRounds[roundIndex % liveRounds.size()].get();
     round->StartRound();
+    stage->StartNextRound(*this);
 }
 
 void Match::ResetEndRound() {
@@ -130,6 +132,9 @@ void Match::EndMatch() {
     player.IncrementSeriesNum(1);
     player.IncrementSkinOfferCounter(1);
     player.Save();
+    // The next skin offer leaves out what the player has since come to own.
+    if (const Handle<SkinManager> skins = SkinManager::Existing(); skins && skins->GetSkinLibrary())
+        skins->SkinOfferListGenerate();
 
     if (result == ResultTypes::Win) {
         EndWonMatch(result);
@@ -156,12 +161,17 @@ void Match::EndWonMatch(ResultTypes result) {
     if (offerSkins)
         sequence.AddTaskCondition([this](TaskCondition& step) { stage->ShowSkinOffer(*this, step.Condition()); });
     if (enoughKeys)
-        sequence.AddTaskCondition([this](TaskCondition& step) { stage->ShowChestroom(*this, step.Condition()); })
-            .AddTask([] {
-                PlayerSave& player = Player();
-                player.ResetKey();
-                player.IncrementChestCounter(1);
-                player.Save();
+        sequence
+            .AddTaskCondition([this](TaskCondition& step) {
+                stage->ShowChestroom(*this, {this, [next = step.Condition()](bool visited) {
+                                                 if (visited) {
+                                                     PlayerSave& player = Player();
+                                                     player.ResetKey();
+                                                     player.IncrementChestCounter(1);
+                                                     player.Save();
+                                                 }
+                                                 next.Invoke();
+                                             }});
             })
             .AddTaskCondition([this](TaskCondition& step) { stage->ShowTransition(step.Condition()); });
     sequence.AddTask([this, result] { CleanUp(result); }).Start();
@@ -185,6 +195,7 @@ void Match::Unload() {
     sequence.Destroy();
     for (const auto& each : liveRounds)
         each->Stop();
+    stage->Unload(*this);
     for (const Handle<Contestants::Contestant>* avatar : {&playerContestant, &opponentContestant})
         if (*avatar)
             (*avatar)->GetObject()->Destroy();

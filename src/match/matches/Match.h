@@ -71,7 +71,7 @@ public:
     static void LoadMatchSave();
     /// Goes on with the round after the last completed one.
     void ResumeStartNextRound();
-    /// Ends the rounds and takes the avatars and the punishment off the set.
+    /// Ends the rounds, puts the audience back and takes the avatars and the punishment off the set.
     void Unload();
 
     /// The stage places the avatars; they stay until the match goes.

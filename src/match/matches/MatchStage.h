@@ -51,6 +51,8 @@ public:
     /// Places both avatars at their buzzers and shows the match props.
     virtual void InitializeMatch(Match&) {}
     virtual void StartMatch(Match&) {}
+    /// A round begins, the first one of a resumed match too.
+    virtual void StartNextRound(Match&) {}
     /// Audience, avatars and buzzers back to their state between rounds.
     virtual void ResetEndRound(Match&) {}
     /// The cover between rounds, the brand popup after the second round, and the next round's countdown, to its GO.
@@ -63,11 +65,15 @@ public:
     /// Unowned skins that a skin offer could show after a won match.
     virtual int OfferableSkinCount() { return 0; }
     virtual void ShowSkinOffer(Match&, Callback<> done) { done.Invoke(); }
-    virtual void ShowChestroom(Match&, Callback<> done) { done.Invoke(); }
+    /// The chest room of a won match with enough keys. `visited` tells whether the player was in it: only then are
+    /// the keys spent, so that a stage without one takes nothing from the player.
+    virtual void ShowChestroom(Match&, Callback<bool> visited) { visited.Invoke(false); }
     /// The cover that the tournament takes down when it goes on.
     virtual void ShowTransition(Callback<> done) { done.Invoke(); }
     /// Props off and the match's screens down; the avatars and the punishment go when the match is unloaded.
     virtual void CleanUp(Match&) {}
+    /// The match goes, at its end or midway: the audience back to neutral and the spectators to their places.
+    virtual void Unload(Match&) {}
 
     // A round's screens.
     /// The intro's optional screens, then the question screen and the answer bar; `done` once play may begin.

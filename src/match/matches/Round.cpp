@@ -23,8 +23,6 @@
 namespace topsix::Matches {
 namespace {
 
-/// The skip button comes this long after the question, in unscaled seconds.
-constexpr float skipButtonDelay = 1;
 /// After a skip: until the new question is shown, and then until play goes on.
 constexpr float skipChangeDelay = 0.25f;
 constexpr float skipPlayDelay = 2;

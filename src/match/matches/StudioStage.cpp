@@ -69,7 +69,8 @@ Handle<Contestants::Contestant> Spawn(const topsix::Props::Buzzer* buzzer, const
 Scenery* StudioStage::Set() const {
     if (scenery)
         return scenery.Get();
-    return dynamic_cast<Scenery*>(SceneryManager::Instance()->Scenery().Get());
+    const Handle<SceneryManager> sceneries = SceneryManager::Existing();
+    return sceneries ? dynamic_cast<Scenery*>(sceneries->Scenery().Get()) : nullptr;
 }
 
 void StudioStage::InitializeMatch(Match& match) {
@@ -99,11 +100,16 @@ void StudioStage::Trigger(Side side, std::string_view name) const {
         avatar->Animator()->SetTrigger(name);
 }
 
-void StudioStage::StartMatch(Match&) {
-    if (Scenery* set = Set()) {
+void StudioStage::StartMatch(Match& match) {
+    if (Scenery* set = Set())
         set->SetSceneryState(Scenery::SceneryStates::Match);
+    StartNextRound(match);
+}
+
+void StudioStage::StartNextRound(Match&) {
+    // Each round shows the billboard again: a resumed match starts with a round, not with `StartMatch`.
+    if (Scenery* set = Set())
         set->SetDisplayedSceneryProps(set->DisplayedSceneryProps() | Props::InGameAdsBillboard);
-    }
 }
 
 void StudioStage::ResetAudience() const {
@@ -190,6 +196,10 @@ void StudioStage::CleanUp(Match&) {
         set->SetDisplayedSceneryProps(Props::None);
     // The match takes the avatars and the punishment with it when it is unloaded, right after this.
     match = nullptr;
+}
+
+void StudioStage::Unload(Match&) {
+    ResetAudience();
 }
 
 void StudioStage::PressButton(Side side, bool good) {

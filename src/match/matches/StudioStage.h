@@ -29,12 +29,14 @@ public:
     // The match.
     void InitializeMatch(Match& match) override;
     void StartMatch(Match& match) override;
+    void StartNextRound(Match& match) override;
     void ResetEndRound(Match& match) override;
     void ShowRoundTransition(Match& match, int next, Callback<> done) override;
     void HideRoundTransition(Callback<> done) override;
     void PunishmentChoice(Match& match, Callback<> done) override;
     void ShowTransition(Callback<> done) override;
     void CleanUp(Match& match) override;
+    void Unload(Match& match) override;
 
     // A round.
     void PlayIntro(Round& round, const RoundIntro& intro, Callback<> done) override;

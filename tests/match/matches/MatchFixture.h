@@ -31,6 +31,9 @@ public:
     /// The covers between rounds, the set put back and the skipped questions, in order.
     std::vector<std::string> between;
     int resets = 0;
+    /// Whether the set has a chest room to show, and how often the player was in it.
+    bool hasChestroom = true;
+    int chestroomVisits = 0;
     const Match* match = nullptr;
 
     void OpenKeyboard() { keyboard.InvokeOnce(); }
@@ -66,6 +69,10 @@ public:
     void HideRoundTransition(Callback<> done) override {
         between.push_back("uncover");
         done.Invoke();
+    }
+    void ShowChestroom(Match&, Callback<bool> visited) override {
+        chestroomVisits += hasChestroom ? 1 : 0;
+        visited.Invoke(hasChestroom);
     }
     void SkipQuestion(Round&) override { between.push_back("skip"); }
     void ResumeAfterSkip(Round&) override { between.push_back("resume"); }

@@ -2,6 +2,7 @@
 #include "match/matches/MatchFixture.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
+#include "meta/collections/skins/SkinManager.h"
 
 namespace topsix::Matches {
 namespace {
@@ -95,8 +96,34 @@ TEST_F(MatchTest, ALostMatchHandsOverItsLossAndTheChestroomWaitsForAWin) {
     Play();
     for (int i = 0; i < 3; ++i)
         WinRound(Side::Player);
+    EXPECT_EQ(stage->chestroomVisits, 1);
     EXPECT_EQ(Player().Key(), 0);
     EXPECT_EQ(Player().ChestCounter(), 1);
+}
+
+TEST_F(MatchTest, ASetWithoutAChestroomSpendsNoKeys) {
+    stage->hasChestroom = false;
+    Player().IncrementKey(3);
+    Play();
+    for (int i = 0; i < 3; ++i)
+        WinRound(Side::Player);
+    EXPECT_EQ(tournament->ends, std::vector<ResultTypes>{ResultTypes::Win});
+    EXPECT_EQ(Player().Key(), 3);
+    EXPECT_EQ(Player().ChestCounter(), 0);
+}
+
+TEST_F(MatchTest, EachEndedMatchDrawsTheNextSkinOfferAfresh) {
+    Build("components: [SkinManager: {skinLibraries: [skins/SkinLibrary]}]");
+    SkinManager& skins = *SkinManager::Instance();
+    skins.Initialize();
+    skins.SkinOfferListGenerate();
+    ASSERT_FALSE(skins.SkinOfferList().empty());
+    const Ref<Skin> bought = skins.SkinOfferList().front();
+    skins.SetOwned(bought);
+    Play();
+    for (int i = 0; i < 3; ++i)
+        WinRound(Side::Opponent);
+    EXPECT_EQ(std::ranges::count(skins.SkinOfferList(), bought), 0);
 }
 
 TEST_F(MatchTest, ASnapshotHoldsTheCompletedRoundsAndResumesAfterThem) {

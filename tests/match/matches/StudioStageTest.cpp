@@ -3,6 +3,7 @@
 #include "framework/cameras/VorlaCamera.h"
 #include "match/contestants/Contestant.h"
 #include "match/matches/MatchFixture.h"
+#include "match/stage/AudienceManager.h"
 #include "match/stage/Buzzer.h"
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryData.h"
@@ -60,7 +61,7 @@ TEST_F(StudioStageTest, TheSetShowsTheMatchPropsFromStartToEnd) {
     Frames(30);
 }
 
-TEST_F(StudioStageTest, AMatchLeftMidwayTakesItsAvatarsAlong) {
+TEST_F(StudioStageTest, AMatchLeftMidwayTakesItsAvatarsAlongAndLeavesTheAudienceNeutral) {
     ASSERT_TRUE(scenery);
     Match& match = Load();
     match.SetStage(std::make_shared<StudioStage>(scenery));
@@ -68,9 +69,24 @@ TEST_F(StudioStageTest, AMatchLeftMidwayTakesItsAvatarsAlong) {
     match.StartMatch();
     const Handle<Contestants::Contestant> player = match.PlayerContestant();
     ASSERT_TRUE(player);
+    match.Round()->PlayerSubmit("apple");
+    const Audiences::AudienceManager& audience = *scenery->AudienceManager();
+    ASSERT_FALSE(audience.PlayerOnes().empty());
     Load(); // the next match unloads this one
     Frames();
     EXPECT_FALSE(player);
+    EXPECT_TRUE(audience.PlayerOnes().empty());
+    EXPECT_TRUE(audience.PlayerTwos().empty());
+}
+
+TEST_F(StudioStageTest, AResumedMatchShowsTheBillboardWithItsFirstRound) {
+    ASSERT_TRUE(scenery);
+    Match& match = Load();
+    match.SetStage(std::make_shared<StudioStage>(scenery));
+    match.InitializeMatch();
+    scenery->SetDisplayedSceneryProps(Props::None);
+    match.StartNextRound(); // as a resume does, without `StartMatch`
+    EXPECT_TRUE(static_cast<int>(scenery->DisplayedSceneryProps()) & static_cast<int>(Props::InGameAdsBillboard));
 }
 
 } // namespace
