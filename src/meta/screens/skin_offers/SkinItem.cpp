@@ -6,6 +6,7 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/popups/RewardedOffer.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
@@ -26,6 +27,10 @@ void SendBuy(const Skin& skin, int cost, const char* how) {
 }
 
 } // namespace
+
+SkinItem::SkinItem() : offer(std::make_unique<RewardedOffer>()) {}
+
+SkinItem::~SkinItem() = default;
 
 void SkinItem::Check(const Checker& check) const {
     check.Required(skinImage);
@@ -114,7 +119,7 @@ void SkinItem::ButtonCurrency() {
 void SkinItem::ButtonRewarded() {
     if (!skin || currentButtonType != ButtonTypes::Rewarded)
         return;
-    offer.Ask(this, "SkinDefault", [this] {
+    offer->Ask(this, "SkinDefault", [this] {
         if (currentButtonType != ButtonTypes::Rewarded)
             return;
         Acquire();

@@ -4,11 +4,13 @@
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/core/prototypes/Prototype.h"
-#include "match/screens/popups/RewardedOffer.h"
+
+#include <memory>
 
 namespace topsix {
 
 class ParticleSystem;
+class RewardedOffer;
 class Skin;
 
 namespace MenuSkinOffers {
@@ -21,6 +23,9 @@ public:
     REFLECT_NESTED_ENUM(ButtonTypes, None, Rewarded, Currency, NoCurrency, Equipped, Equip)
 
     /// Shows the skin, reports it, and picks its button: by price for a skin of coins, the video otherwise.
+    SkinItem();
+    ~SkinItem() override;
+
     void Initialize(const Ref<Skin>& value);
     void SetButton(ButtonTypes type);
     /// A worn item offers to be worn again.
@@ -49,7 +54,7 @@ private:
     Handle<SceneObject> buttonRewarded, buttonCurrency, buttonNoCurrency, buttonEquipped, buttonEquip;
     Handle<Label> buttonCurrencyText, buttonNoCurrencyText;
     ButtonTypes currentButtonType = ButtonTypes::None;
-    RewardedOffer offer;
+    std::unique_ptr<RewardedOffer> offer;
 
     REFLECT(SkinItem, Prototype,
             FIELDS(skinImage, goldOutline, buyParticleSystem, buttonRewarded, buttonCurrency, buttonNoCurrency,

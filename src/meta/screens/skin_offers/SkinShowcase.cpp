@@ -10,6 +10,7 @@
 #include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Settings.h"
+#include "match/screens/popups/RewardedOffer.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "services/analytics/VorlaEvent.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr float buttonsFade = 0.25f, cheerDelay = 0.25f, finishDelay = 2.5f;
 
 } // namespace
+
+SkinShowcase::SkinShowcase(std::string where, std::string placement)
+    : where(std::move(where)), placement(std::move(placement)), offer(std::make_unique<RewardedOffer>()) {}
+
+SkinShowcase::~SkinShowcase() = default;
 
 bool SkinShowcase::Open(std::size_t count) {
     skins.clear();
@@ -52,7 +58,7 @@ void SkinShowcase::Buy(const Tracked* owner, const Handle<CanvasGroup>& buttons,
                        const Handle<Contestants::Contestant>& avatar) {
     if (bought || skins.empty())
         return;
-    offer.Ask(owner, placement, [this, owner, buttons, avatar] {
+    offer->Ask(owner, placement, [this, owner, buttons, avatar] {
         if (std::exchange(bought, true))
             return;
         if (buttons) {

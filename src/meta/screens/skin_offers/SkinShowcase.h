@@ -3,8 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
-#include "match/screens/popups/RewardedOffer.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +16,7 @@ class Contestant;
 namespace topsix {
 
 class CanvasGroup;
+class RewardedOffer;
 class Skin;
 
 /// What every skin showcase shares: the skins that it stages, taken from the head of the current offer, the one
@@ -24,7 +25,8 @@ class Skin;
 class SkinShowcase {
 public:
     /// `where` names the showcase in analytics, `placement` its video.
-    SkinShowcase(std::string where, std::string placement) : where(std::move(where)), placement(std::move(placement)) {}
+    SkinShowcase(std::string where, std::string placement);
+    ~SkinShowcase();
 
     /// At each show: takes the first `count` skins of the offer, counts each as shown once more, saves the library
     /// once and reports each. Takes none and answers false when the offer holds fewer.
@@ -56,7 +58,7 @@ private:
     std::string where, placement;
     std::vector<Ref<Skin>> skins;
     Callback<> onFinishCallback;
-    RewardedOffer offer;
+    std::unique_ptr<RewardedOffer> offer;
     /// From an earned video on, so that nothing is granted twice.
     bool bought = false;
     /// From a show that the offer could not fill to the next show.
