@@ -244,6 +244,7 @@ void TournamentDefault::Check(const Checker& check) const {
         if (const std::size_t count = settings.playerNames->Get(i).size(); static_cast<int>(count) < opponents)
             RefuseShortList(locales[i]->Folder() + "/" + names.substr(0, point), names.substr(point + 1), count,
                             opponents);
+    check.Required(pointTournament);
 }
 
 } // namespace topsix
