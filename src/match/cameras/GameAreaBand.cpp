@@ -1,23 +1,40 @@
 #include "match/cameras/GameAreaBand.h"
 
 #include "engine/assets/Checker.h"
+#include "engine/core/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 
 namespace topsix::Uis::MatchCameraAreas {
+namespace {
+
+constexpr float centimetresPerInch = 2.54f;
+/// For a display that does not tell its density, as the keyboard assumes.
+constexpr float fallbackDotsPerInch = 160;
+
+} // namespace
 
 void GameAreaBand::Arrange(Axis) {
     RectTransform& rect = *GetRect();
     const RectTransform* parent = rect.ParentRect();
     const float width = parent ? parent->Size().x : 0;
+    float keyboard = keyboardWidthRatio * width;
+    // The cap is in pixels of the display; the parent's units are the canvas's.
+    const platform::Display& display = App().Display();
+    const float scale = parent ? parent->GetObject()->WorldScale().x : 0;
+    if (scale > 0) {
+        const float dotsPerInch = display.dotsPerInch > 0 ? display.dotsPerInch : fallbackDotsPerInch;
+        keyboard = std::fmin(keyboard, keyboardMaxCm * dotsPerInch / centimetresPerInch / scale);
+    }
     rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, Vec2(0), Vec2(0));
-    rect.SetOffsets({0, bottom + keyboardWidthRatio * width}, {0, -top});
+    rect.SetOffsets({0, bottom + keyboard}, {0, -top});
 }
 
 void GameAreaBand::Check(const Checker& check) const {
     check.NotNegative(top);
     check.NotNegative(bottom);
     check.NotNegative(keyboardWidthRatio);
+    check.Positive(keyboardMaxCm);
 }
 
 } // namespace topsix::Uis::MatchCameraAreas

@@ -7,7 +7,8 @@ namespace topsix::Uis::MatchCameraAreas {
 
 /// Stretches its rectangle across its parent between a fixed band at the top, for the question card and the score
 /// gauges, and one at the bottom for the answer bar and the keyboard. The keyboard takes a share of the screen's
-/// width, never more, so the bottom band grows with the width: the stage stays clear of it on a tablet too.
+/// width up to a few centimetres, as the game's keyboard does, so the bottom band grows with the width and stops
+/// where the keyboard stops: on a tablet the stage stays clear of it without leaving room unused above it.
 class GameAreaBand final : public LayoutComponent, public LayoutController {
 public:
     float top = 500;
@@ -15,12 +16,14 @@ public:
     float bottom = 180;
     /// The keyboard's height as a share of the parent's width, at most.
     float keyboardWidthRatio = 0.667f;
+    /// The keyboard's height in centimetres on the display, at most.
+    float keyboardMaxCm = 7;
 
     void Arrange(Axis axis) override;
 
     void Check(const Checker& check) const;
 
-    REFLECT(GameAreaBand, LayoutComponent, FIELDS(top, bottom, keyboardWidthRatio))
+    REFLECT(GameAreaBand, LayoutComponent, FIELDS(top, bottom, keyboardWidthRatio, keyboardMaxCm))
 };
 
 } // namespace topsix::Uis::MatchCameraAreas

@@ -8,6 +8,8 @@
 #include "match/stage/Scenery.h"
 #include "support/FrameworkTest.h"
 
+#include <tuple>
+
 namespace topsix {
 namespace {
 
@@ -72,6 +74,18 @@ TEST_F(CameraMatchTest, BothContestantsStayInsideTheGameAreaOnEveryScreenShape) 
             EXPECT_LE(seen.Max().x, float(width)) << width << "x" << height << " " << side;
             EXPECT_GT(seen.size.y, area.size.y * 0.25f) << width << "x" << height << " " << side << ": too small";
         }
+    }
+}
+
+/// The band below the area holds the answer bar and the keyboard, which takes two thirds of the width up to 7 cm: on
+/// a phone the share holds, on a tablet the centimetres do, and the area reaches down to the keyboard's top.
+TEST_F(CameraMatchTest, TheAreaStopsWhereTheKeyboardStops) {
+    for (const auto& [width, height, dotsPerInch] : {std::tuple{540, 1170, 210.f}, {768, 1024, 132.f}}) {
+        host.display.dotsPerInch = dotsPerInch;
+        Resize(width, height);
+        const float canvasScale = std::fmin(float(width) / 1080, float(height) / 2340);
+        const float keyboard = std::fmin(0.667f * float(width), 7 * dotsPerInch / 2.54f);
+        EXPECT_NEAR(GameArea().min.y, 180 * canvasScale + keyboard, 1) << width;
     }
 }
 
