@@ -1,6 +1,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/ui/transitions/Fade.h"
 #include "framework/ui/widgets/EraseMask.h"
 #include "match/contestants/Contestant.h"
 #include "meta/collections/skins/Skin.h"
@@ -98,7 +99,14 @@ TEST_F(SkinShowcaseTest, AShowcaseThatTheOfferCannotFillFinishesAtOnce) {
     EXPECT_TRUE(placements.empty());
     EXPECT_EQ(finished, 1);
 
+    // Its caller may hide it at the callback, even while it fades in.
     LeaveUnowned(0);
+    const Handle<MenuSkinOfferDance> dance = MenuSkinOfferDance::Instance();
+    dance->Show({}, false, Fade::Create(0.2f));
+    dance->SetOnFinishCallback({this, [dance] { dance->Hide(); }});
+    Wait(0.5f);
+    EXPECT_FALSE(dance->IsDisplayed());
+
     finished = 0;
     Open<MenuSkinOfferDance>();
     Open<MenuSkinOfferExplosion>();

@@ -24,6 +24,10 @@ public:
 
 protected:
     void OnShowStart() override;
+    void OnShowEnd() override {
+        Ui::OnShowEnd();
+        showcase.OnShown();
+    }
     void OnHideStart() override { animSequence.Kill(); }
 
 private:

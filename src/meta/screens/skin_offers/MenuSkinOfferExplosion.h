@@ -27,6 +27,10 @@ public:
 
 protected:
     void OnShowStart() override;
+    void OnShowEnd() override {
+        Ui::OnShowEnd();
+        showcase.OnShown();
+    }
     void OnHideStart() override { animSequence.Kill(); }
 
 private:

@@ -30,6 +30,10 @@ public:
 
 protected:
     void OnShowStart() override;
+    void OnShowEnd() override {
+        Ui::OnShowEnd();
+        showcase.OnShown();
+    }
     void OnHideStart() override { Listen(false); }
     void OnDestroy() override;
 

@@ -31,6 +31,10 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnShowStart() override;
+    void OnShowEnd() override {
+        Ui::OnShowEnd();
+        showcase.OnShown();
+    }
     void OnHideStart() override;
 
 private:

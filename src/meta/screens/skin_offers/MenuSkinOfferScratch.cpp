@@ -58,6 +58,7 @@ void MenuSkinOfferScratch::OnShowStart() {
 
 void MenuSkinOfferScratch::OnShowEnd() {
     Ui::OnShowEnd();
+    showcase.OnShown();
     if (showcase.Empty())
         return;
     TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();

@@ -34,11 +34,10 @@ bool SkinShowcase::Open(std::size_t count) {
     bought = false;
     const Handle<SkinManager> manager = SkinManager::Instance();
     const std::vector<Ref<Skin>>& offered = manager->SkinOfferList();
+    shown = false;
     unavailable = offered.size() < count || count == 0;
-    if (unavailable) {
-        Finish();
+    if (unavailable)
         return false;
-    }
     skins.assign(offered.begin(), offered.begin() + static_cast<std::ptrdiff_t>(count));
     for (const Ref<Skin>& skin : skins)
         skin->IncrementShownCount();
@@ -50,6 +49,12 @@ bool SkinShowcase::Open(std::size_t count) {
 
 void SkinShowcase::SetOnFinishCallback(Callback<> callback) {
     onFinishCallback = std::move(callback);
+    if (unavailable && shown)
+        Finish();
+}
+
+void SkinShowcase::OnShown() {
+    shown = true;
     if (unavailable)
         Finish();
 }

@@ -21,7 +21,7 @@ class Skin;
 
 /// What every skin showcase shares: the skins that it stages, taken from the head of the current offer, the one
 /// video that gives them all away, and the finish that its caller waits for. A showcase that the offer cannot fill
-/// shows nothing and finishes as soon as it has a caller to tell.
+/// shows nothing and finishes once it is fully shown and has a caller to tell, so that the caller may hide it then.
 class SkinShowcase {
 public:
     /// `where` names the showcase in analytics, `placement` its video.
@@ -31,11 +31,13 @@ public:
     /// At each show: takes the first `count` skins of the offer, counts each as shown once more, saves the library
     /// once and reports each. Takes none and answers false when the offer holds fewer.
     bool Open(std::size_t count);
+    /// From the screen's end of showing.
+    void OnShown();
     const std::vector<Ref<Skin>>& Skins() const { return skins; }
     bool Empty() const { return skins.empty(); }
     bool Bought() const { return bought; }
 
-    /// Called at once while the showcase stands open with nothing to stage.
+    /// Called at once while the showcase stands shown with nothing to stage.
     void SetOnFinishCallback(Callback<> callback);
     /// Once: the callback is cleared.
     void Finish() { onFinishCallback.InvokeOnce(); }
@@ -63,6 +65,7 @@ private:
     bool bought = false;
     /// From a show that the offer could not fill to the next show.
     bool unavailable = false;
+    bool shown = false;
 };
 
 } // namespace topsix
