@@ -101,8 +101,9 @@ public:
     virtual void ShowRoundResult(Round&, bool /*playerWon*/, Callback<> done) { done.Invoke(); }
     /// The claim of `value` coins, which grants them.
     virtual void ShowClaimReward(int /*value*/, Callback<> done) { done.Invoke(); }
-    /// Hides the question screen and the score recap.
-    virtual void HideRoundScreens(Callback<> done) { done.Invoke(); }
+    /// Hides the question screen and the score recap; `done` once they have gone, or only the question screen when
+    /// the score recap need not be waited for, as beside the claim of coins.
+    virtual void HideRoundScreens(Callback<> done, bool /*waitForScoreRecap*/ = true) { done.Invoke(); }
 };
 
 } // namespace topsix::Matches

@@ -242,7 +242,7 @@ void Round::Outro_Start() {
             Stage().ShowRoundResult(*this, playerWon, step.Condition());
         })
         .AddTaskCondition([this, reward](TaskCondition& step) {
-            Stage().HideRoundScreens(step.Condition());
+            Stage().HideRoundScreens(step.Condition(), reward <= 0);
             if (reward > 0)
                 Stage().ShowClaimReward(reward, step.Condition());
         })

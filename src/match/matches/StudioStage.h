@@ -48,7 +48,7 @@ public:
     void MoveAudience(Side side, float percent, float percentageLeft, int leftAnswers) override;
     void ShowRoundResult(Round& round, bool playerWon, Callback<> done) override;
     void ShowClaimReward(int value, Callback<> done) override;
-    void HideRoundScreens(Callback<> done) override;
+    void HideRoundScreens(Callback<> done, bool waitForScoreRecap = true) override;
 
     // The answer bar, when the game's screens hold one.
     /// Shows the bar for a round that is set up: the contestants' colours and the round's submit handler.

@@ -254,20 +254,22 @@ void StudioStage::ShowRoundResult(Round& round, bool playerWon, Callback<> done)
         .Start();
 }
 
-void StudioStage::HideRoundScreens(Callback<> done) {
-    // Both screens leave together, and `done` waits for the slower.
+void StudioStage::HideRoundScreens(Callback<> done, bool waitForScoreRecap) {
+    // Both screens leave together, and `done` waits for the slower of those it waits for.
     auto left = std::make_shared<int>(1);
     const Callback<> gone = Callback<>::Unowned([left, done] {
         if (--*left == 0)
             done.Invoke();
     });
-    const Handle<MenuQuestion> question = MenuQuestion::Instance();
-    const Handle<MenuScoreRecap> recap = MenuScoreRecap::Instance();
-    for (UiBase* screen : {static_cast<UiBase*>(question.Get()), static_cast<UiBase*>(recap.Get())})
-        if (screen) {
+    const auto hide = [&](UiBase* screen, bool wait) {
+        if (!screen)
+            return;
+        if (wait)
             ++*left;
-            screen->Hide(gone);
-        }
+        screen->Hide(wait ? gone : Callback<>());
+    };
+    hide(MenuQuestion::Instance().Get(), true);
+    hide(MenuScoreRecap::Instance().Get(), waitForScoreRecap);
     gone.Invoke();
 }
 
