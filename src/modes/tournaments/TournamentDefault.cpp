@@ -38,12 +38,6 @@ constexpr float homeScale = 2.75f;
 constexpr float nameScale = 1.4f;
 /// Just above the head, below the feet of the row behind.
 constexpr float nameHeight = 2.4f;
-/// A bracket of more matches would need more spots, names and colours than anyone authors.
-constexpr int mostMatches = 6;
-
-int RoundedPower(int exponent) {
-    return static_cast<int>(std::lround(std::pow(2.0, exponent)));
-}
 
 /// The list that a field of `needed` opponents draws from falls short: refused where the list is written.
 void RefuseShortList(const std::string& path, const std::string& key, std::size_t count, int needed) {
@@ -71,8 +65,12 @@ Handle<TournamentDefault> TournamentDefault::Instance() {
     return dynamic_cast<TournamentDefault*>(Tournament::Instance().Get());
 }
 
+int TournamentDefault::FieldSizeFor(int matchesLeft) {
+    return static_cast<int>(std::lround(std::pow(2.0, matchesLeft)));
+}
+
 int TournamentDefault::FieldSize() const {
-    return RoundedPower(numberOfMatch - matchCompleted);
+    return FieldSizeFor(numberOfMatch - matchCompleted);
 }
 
 void TournamentDefault::SetVisual(bool shown) const {
@@ -82,7 +80,7 @@ void TournamentDefault::SetVisual(bool shown) const {
 
 void TournamentDefault::OnInitalized() {
     numberOfContestants = FieldSize();
-    numberOfContestantsAtStart = RoundedPower(numberOfMatch);
+    numberOfContestantsAtStart = FieldSizeFor(numberOfMatch);
     const int field = numberOfContestants;
     const Settings& settings = *Settings::Instance();
     std::vector<std::string> names = settings.playerNames->GetCurrent();
@@ -222,12 +220,12 @@ void TournamentDefault::Check(const Checker& check) const {
     check.Between(numberOfMatch, 1, mostMatches);
     check.NotNegative(spawnOpponentEvery);
     check.Between(tournamentLayer, 0, 31);
-    const int opponents = RoundedPower(numberOfMatch) - 1;
+    const int opponents = FieldSizeFor(numberOfMatch) - 1;
     if (pointTournament) {
         // The spots are read first, on the same object.
         const std::vector<PointTournament::PointByCount>& sets = pointTournament->pointByCounts;
         for (int left = numberOfMatch; left >= 1; --left) {
-            const int size = RoundedPower(left);
+            const int size = FieldSizeFor(left);
             check.That(std::ranges::any_of(sets, [size](const auto& set) { return set.Count == size; }),
                        pointTournament, fmt::format("a set of spots for a field of {}", size));
         }

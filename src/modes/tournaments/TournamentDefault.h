@@ -68,7 +68,12 @@ public:
     /// Where the face-off's shot looks: between the player and the next opponent.
     Handle<SceneObject> cameraTargetLoading;
 
+    /// A bracket of more matches would need more spots, names and colours than anyone authors.
+    static constexpr int mostMatches = 6;
+
     static Handle<TournamentDefault> Instance();
+    /// The field of a bracket with that many matches still to win: two to that power.
+    static int FieldSizeFor(int matchesLeft);
 
     bool TournamentStarted() const override { return matchCompleted > 0; }
     bool TournamentCompleted() const override { return matchCompleted >= numberOfMatch; }

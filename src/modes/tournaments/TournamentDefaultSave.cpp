@@ -14,17 +14,12 @@
 #include "modes/tournaments/TournamentDefaultSteps.h"
 #include "platform/Log.h"
 
-#include <cmath>
-
 // The bracket in the resume record: written while a video plays, read back at the next start, and the podium set up
 // again as it was.
 
 namespace topsix {
 
 namespace {
-
-/// The most matches that a saved bracket may count; beyond it no field could be authored.
-constexpr int mostSavedMatches = 6;
 
 std::optional<TournamentDefault::TournamentDefaultSave> ReadSave(const std::string& json) {
     TournamentDefault::TournamentDefaultSave save;
@@ -40,11 +35,11 @@ std::optional<TournamentDefault::TournamentDefaultSave> ReadSave(const std::stri
 } // namespace
 
 bool TournamentDefault::IsUsable(const TournamentDefaultSave& save) {
-    if (save.NumberOfMatch < 1 || save.NumberOfMatch > mostSavedMatches || save.MatchCompleted < 0 ||
+    if (save.NumberOfMatch < 1 || save.NumberOfMatch > mostMatches || save.MatchCompleted < 0 ||
         save.MatchCompleted > save.NumberOfMatch)
         return false;
-    const int opponents = static_cast<int>(std::lround(std::pow(2.0, save.NumberOfMatch))) - 1;
-    const int field = static_cast<int>(std::lround(std::pow(2.0, save.NumberOfMatch - save.MatchCompleted)));
+    const int opponents = FieldSizeFor(save.NumberOfMatch) - 1;
+    const int field = FieldSizeFor(save.NumberOfMatch - save.MatchCompleted);
     const int remaining = static_cast<int>(save.contestantDataOpponents.size());
     const int eliminated = static_cast<int>(save.contestantDataOpponentsEliminated.size());
     // Once the last match is won, the victory may already have sent the finalist to the others.
