@@ -137,6 +137,11 @@ TEST_F(SkinShowcaseTest, TheSingleShowcasesGiveTheFirstSkinForTheirOwnVideo) {
         placements.clear();
         test.open();
         Wait(2.5f);
+        if (test.placement == std::string("SkinDance")) {
+            const Label& price =
+                *MenuSkinOfferDance::Instance()->GetObject()->Search("Price/Pill/Content/Label")->GetComponent<Label>();
+            EXPECT_EQ(price.Text(), "600") << "the price that the video spares";
+        }
         videos = {false, true};
         test.buy();
         EXPECT_FALSE(Owned(Offered().front())) << test.placement;

@@ -16,6 +16,7 @@ void MenuSkinOfferDance::Check(const Checker& check) const {
 void MenuSkinOfferDance::OnShowStart() {
     Ui::OnShowStart();
     ShowcaseTweens::Reset(animSequence, buttons, banner, buttonFree);
+    ShowcaseTweens::ShowPrice(linePrice);
     linePrice->alpha = 0;
     if (!showcase.Open(1))
         return ShowcaseTweens::SetLive(buttons, false);

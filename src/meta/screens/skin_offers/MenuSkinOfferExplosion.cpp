@@ -20,6 +20,7 @@ void MenuSkinOfferExplosion::Check(const Checker& check) const {
 void MenuSkinOfferExplosion::OnShowStart() {
     Ui::OnShowStart();
     ShowcaseTweens::Reset(animSequence, buttons, banner, buttonFree);
+    ShowcaseTweens::ShowPrice(price);
     price->alpha = 1;
     price->GetObject()->SetLocalScale(Vec3(1));
     if (!showcase.Open(1))

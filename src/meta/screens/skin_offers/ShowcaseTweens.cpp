@@ -1,10 +1,12 @@
 #include "meta/screens/skin_offers/ShowcaseTweens.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "match/game/Settings.h"
 
 namespace topsix::ShowcaseTweens {
 
@@ -29,6 +31,11 @@ void Reset(Sequence& sequence, const Handle<CanvasGroup>& buttons, const Handle<
     SetLive(buttonFree, false);
     if (banner)
         banner->alpha = 0;
+}
+
+void ShowPrice(const Handle<CanvasGroup>& group) {
+    if (Label* label = group ? group->GetObject()->GetComponentInChildren<Label>(true) : nullptr)
+        label->SetText(std::to_string(Settings::Instance()->skinPrice));
 }
 
 void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group, Ease ease) {

@@ -16,6 +16,8 @@ void SetLive(const Handle<CanvasGroup>& group, bool live);
 /// The state in which a showcase begins: its buttons there, its banner and free button not yet, the sequence gone.
 void Reset(Sequence& sequence, const Handle<CanvasGroup>& buttons, const Handle<CanvasGroup>& banner,
            const Handle<CanvasGroup>& buttonFree);
+/// Writes the price of a skin for coins on the first label below the group, which shows what the video spares.
+void ShowPrice(const Handle<CanvasGroup>& group);
 /// Fades in over 0.25 s while it grows from nothing over 0.5 s.
 void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group, Ease grow = Ease::OutBack);
 /// The same for a button, which takes taps from then on.
