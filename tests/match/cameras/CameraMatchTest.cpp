@@ -4,6 +4,7 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/cameras/VorlaCamera.h"
+#include "match/cameras/GameAreaBand.h"
 #include "match/cameras/MatchCameraArea.h"
 #include "match/stage/Scenery.h"
 #include "support/FrameworkTest.h"
@@ -85,7 +86,12 @@ TEST_F(CameraMatchTest, TheAreaStopsWhereTheKeyboardStops) {
         Resize(width, height);
         const float canvasScale = std::fmin(float(width) / 1080, float(height) / 2340);
         const float keyboard = std::fmin(0.667f * float(width), 7 * dotsPerInch / 2.54f);
-        EXPECT_NEAR(GameArea().min.y, 180 * canvasScale + keyboard, 1) << width;
+        const float bar = Uis::MatchCameraArea::Instance()
+                              ->GameAreaRectTransform()
+                              ->GetObject()
+                              ->GetComponent<Uis::MatchCameraAreas::GameAreaBand>()
+                              ->bottom;
+        EXPECT_NEAR(GameArea().min.y, bar * canvasScale + keyboard, 1) << width;
     }
 }
 
