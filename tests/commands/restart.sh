@@ -6,7 +6,7 @@ play() {
   tr ';' '\n' <<<"$1" | "$build/playtest" --data-dir "$scratch/saves" --seed 7
 }
 
-play "until MenuHome 10;tap MenuHome/Field;wait 0.5;type ROBIN;enter;wait 0.5;tap MenuHome/Play;autoplay 600 MenuTournamentTicket;dump" >first.json
+play "until MenuHome 10;tap MenuHome/Field;wait 0.5;type ROBIN;enter;wait 0.5;tap MenuHome/Play;autoplay win until MenuTournamentTicket;dump" >first.json
 coins=$(sed -n 's/.*"currency":\([0-9]*\).*/\1/p' first.json)
 [[ $coins -gt 0 ]] || fail "the first match paid no coins: $(<first.json)"
 

@@ -16,7 +16,7 @@ point MenuHome/Play
 tap MenuHome/Play
 until MenuTutorialFirstMatch
 point MenuTutorialFirstMatch/Continue
-autoplay 300 MenuAnswersRecap
+autoplay win until MenuAnswersRecap
 point MenuAnswersRecap/Continue
 tap MenuAnswersRecap/Continue
 until MenuScoreRecap
@@ -26,7 +26,7 @@ tap MenuScoreRecap/Continue
 until MenuClaimReward
 wait 3
 point MenuClaimReward/Claim
-autoplay 600 MenuPunishment
+autoplay win until MenuPunishment
 wait 2
 point MenuPunishment/Free
 tap MenuPunishment/Free

@@ -82,10 +82,10 @@ struct NewGame {
     playtest::ErrorWatch errors;
     playtest::Device device{{.scene = GameRun::firstScene}, errors};
 
-    NewGame() { playtest::Autoplay(device, longestLaunch, "MenuHome"); }
+    NewGame() { playtest::Autoplay(device, {.screen = "MenuHome", .patience = longestLaunch}); }
 
     /// From the tap on Play to the ticket, and on into another match should it be lost.
-    void PlayTutorial() { playtest::Autoplay(device, longestMatch, "MenuTournamentTicket"); }
+    void PlayTutorial() { playtest::Autoplay(device, {.screen = "MenuTournamentTicket", .patience = longestMatch}); }
 };
 
 /// Whether the frame that just ended belongs to a round: from its intro to the end of its outro.

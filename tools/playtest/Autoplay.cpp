@@ -18,32 +18,35 @@
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
 #include "match/questions/Questions.h"
+#include "services/vendors/max/HouseAdCard.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace topsix::playtest {
 namespace {
 
-/// The buttons that lead on, taken before any other.
-constexpr std::array onward{"ButtonContinue",
-                            "ButtonJoin",
-                            "ButtonPlay",
-                            "ButtonConfirm",
-                            "ButtonEnter",
-                            "ButtonClose",
-                            "ButtonSkipVictoryAnimation",
-                            "ButtonHideTutoSkip"};
-/// Answers to a question on the screen: one of those that are shown is taken at random.
-constexpr std::array choices{
-    "ButtonYes",    "ButtonYesFree",    "ButtonNo",   "ButtonMultiplicator", "ButtonNoMultiplicator",
-    "ButtonBuzzer", "ButtonBuzzerFree", "ButtonSkip", "ButtonHint",          "ButtonCancel"};
+using Names = std::span<const std::string_view>;
+
+/// Buttons by the method they call, in the order in which they are taken. Within a row the first that is shown
+/// wins. The rows for videos and for declining stand in each other's place by the goal.
+constexpr std::string_view onwardList[]{
+    "ButtonContinue",     "ButtonJoin",   "ButtonPlay", "ButtonTap", "ButtonSkipVictoryAnimation",
+    "ButtonHideTutoSkip", "ButtonConfirm"};
+constexpr std::string_view freeList[]{"ButtonYesFree", "ButtonBuzzerFree"};
+constexpr std::string_view paidByVideoList[]{"ButtonYes",      "ButtonMultiplicator", "ButtonBuzzer",
+                                             "ButtonRewarded", "ButtonBuy",           "ButtonMoreKey"};
+constexpr std::string_view decliningList[]{"ButtonNo", "ButtonNoMultiplicator", "ButtonSkip", "ButtonCancel"};
+/// Last of all: leaving a room, and opening its chests while there is nothing else to do.
+constexpr std::string_view leavingList[]{"ButtonClose", "ButtonOpen"};
+
 /// Words that no board holds.
 constexpr std::array wrongGuesses{"zebra crossing", "lighthouse", "trombone", "volcano", "marmalade"};
-constexpr float rightAnswerChance = 0.75f;
-/// What a player takes to think of the next answer.
-constexpr float shortestThought = 1.5f, longestThought = 4.f;
+/// What a player takes to think of the next answer, winning and losing.
+constexpr float quickestThought = 0.8f, slowestQuickThought = 2.f;
+constexpr float slowestThought = 6.f;
 constexpr float longestIdleSeconds = 90;
 constexpr int framesBetweenLooks = 6;
 
@@ -58,23 +61,26 @@ std::string_view Action(SceneObject& object) {
     return {};
 }
 
-template <std::size_t N>
-bool IsIn(std::string_view action, const std::array<const char*, N>& list) {
-    return std::ranges::find(list, action) != list.end();
+/// A video on the screen is watched to its end before it is closed.
+bool VideoPlaying() {
+    return std::ranges::any_of(Scenes::FindAll<HouseAdCard>(),
+                               [](const HouseAdCard* card) { return card->Remaining() > 0; });
 }
 
-/// Where to tap a button that leads on or answers what is asked; nowhere while the screen asks nothing.
-std::optional<Vec2> Choose(const std::vector<Tappable>& targets, Random& random) {
-    for (const Tappable& target : targets)
-        if (IsIn(Action(*target.object), onward))
-            return target.point;
-    std::vector<Vec2> answers;
-    for (const Tappable& target : targets)
-        if (IsIn(Action(*target.object), choices))
-            answers.push_back(target.point);
-    if (answers.empty())
-        return std::nullopt;
-    return answers[random.Range(0, static_cast<int>(answers.size()))];
+/// Where to tap to go on or to answer what is asked; nowhere while the screen asks nothing.
+std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal) {
+    for (const Names names : {Names(onwardList), Names(freeList),
+                              goal.videos ? Names(paidByVideoList) : Names(decliningList), Names(leavingList)})
+        for (const std::string_view name : names)
+            for (const Tappable& target : targets)
+                if (Action(*target.object) == name)
+                    return target.point;
+    // The hint that was granted before the match.
+    if (goal.win)
+        for (const Tappable& target : targets)
+            if (Action(*target.object) == "ButtonHint")
+                return target.point;
+    return std::nullopt;
 }
 
 /// Open, and not covered by anything.
@@ -104,8 +110,8 @@ bool IsTypeable(std::string_view text) {
     });
 }
 
-/// A board answer still to be found, in one of its typeable spellings, or a wrong guess.
-std::string Guess(const Questions& question, Random& random) {
+/// A board answer still to be found, in one of its typeable spellings; empty when none is left.
+std::string RightAnswer(const Questions& question, Random& random) {
     std::vector<std::string> open;
     const std::size_t board = std::min<std::size_t>(Questions::slotCount, question.answers.size());
     for (std::size_t i = 0; i < board; ++i) {
@@ -118,49 +124,72 @@ std::string Guess(const Questions& question, Random& random) {
         if (!spellings.empty())
             open.push_back(spellings[random.Range(0, static_cast<int>(spellings.size()))]);
     }
-    if (open.empty() || random.Value() > rightAnswerChance)
-        return wrongGuesses[random.Range(0, static_cast<int>(wrongGuesses.size()))];
-    return open[random.Range(0, static_cast<int>(open.size()))];
+    return open.empty() ? std::string() : open[random.Range(0, static_cast<int>(open.size()))];
+}
+
+std::string Guess(const Questions& question, bool win, Random& random) {
+    std::string guess = win ? RightAnswer(question, random) : std::string();
+    if (guess.empty())
+        guess = wrongGuesses[random.Range(0, static_cast<int>(wrongGuesses.size()))];
+    return guess;
 }
 
 bool Arrived(const std::string& screen) {
-    if (screen.empty())
-        return false;
     const SceneObject* shown = FindScreen(screen);
     return shown && !IsInTransition(*shown) && IsInputFree();
 }
 
+/// Types one answer after a moment's thought; false when the round had moved on meanwhile.
+bool Answer(Device& device, Matches::Round& round, const AutoplayGoal& goal, Random& random) {
+    device.Wait(goal.win ? random.Range(quickestThought, slowestQuickThought)
+                         : random.Range(slowestQuickThought, slowestThought));
+    if (RoundInPlay() != &round)
+        return false;
+    // The keyboards show capitals. The round may end while a word is typed.
+    const std::u16string guess = ToUtf16(Unicode::ToUpper(Guess(*round.Question(), goal.win, random)));
+    for (std::size_t i = 0; i < guess.size(); ++i) {
+        if (RoundInPlay() != &round)
+            return true;
+        const std::size_t length = (guess[i] & 0xFC00) == 0xD800 ? 2 : 1;
+        TypeOnKeyboard(device, ToUtf8(guess.substr(i, length)));
+        i += length - 1;
+    }
+    if (RoundInPlay() == &round)
+        device.Press(platform::KeyEvent::Key::Return);
+    return true;
+}
+
 } // namespace
 
-void Autoplay(Device& device, float seconds, const std::string& screen) {
+void Autoplay(Device& device, const AutoplayGoal& goal) {
     Random random;
+    int arrivals = 0;
+    // A screen that is up already has not come up yet.
+    bool wasThere = Arrived(goal.screen);
     double idleSince = Time::UnscaledNow();
-    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end && !App().HasQuit();) {
-        if (Arrived(screen))
+    for (const double end = Time::UnscaledNow() + goal.patience; !App().HasQuit();) {
+        const bool there = Arrived(goal.screen);
+        if (there && !wasThere && ++arrivals >= goal.count)
             return;
+        wasThere = there;
+        if (Time::UnscaledNow() > end)
+            Fail("after {} s {} has come up {} of {} times", goal.patience, goal.screen, arrivals, goal.count);
+
         bool acted = false;
-        if (IsInputFree()) {
-            if (Matches::Round* round = RoundInPlay()) {
-                device.Wait(random.Range(shortestThought, longestThought));
-                if (RoundInPlay() == round) {
-                    // The keyboards show capitals.
-                    TypeOnKeyboard(device, Unicode::ToUpper(Guess(*round->Question(), random)));
-                    device.Press(platform::KeyEvent::Key::Return);
-                    acted = true;
-                }
-            } else if (const std::optional<Vec2> point = Choose(Tappables(), random)) {
+        if (IsInputFree() && !VideoPlaying()) {
+            if (Matches::Round* round = RoundInPlay())
+                acted = Answer(device, *round, goal, random);
+            else if (const std::optional<Vec2> point = Choose(Tappables(), goal)) {
                 device.Tap(*point);
                 acted = true;
             }
         }
-        if (acted)
+        if (acted || VideoPlaying())
             idleSince = Time::UnscaledNow();
         else if (Time::UnscaledNow() - idleSince > longestIdleSeconds)
             Fail("nothing to do for {} s", longestIdleSeconds);
         device.Frames(framesBetweenLooks);
     }
-    if (!screen.empty() && !Arrived(screen))
-        Fail("after {} s {} is not shown", seconds, screen);
 }
 
 } // namespace topsix::playtest

@@ -65,6 +65,29 @@ void Shot(Device& device, Arguments& arguments) {
     platform::Files(file.parent_path()).Replace(file.filename().string(), device.Draw().ToPng());
 }
 
+void Autoplay(Device& device, Arguments& arguments) {
+    AutoplayGoal goal;
+    std::string word = arguments.Word();
+    if (word != "win" && word != "lose")
+        Fail("autoplay wants win or lose, not \"{}\"", word);
+    goal.win = word == "win";
+    word = arguments.Word();
+    if (word == "videos") {
+        goal.videos = true;
+        word = arguments.Word();
+    }
+    if (word != "until")
+        Fail("autoplay wants until SCREEN, not \"{}\"", word);
+    goal.screen = arguments.Word();
+    if (!arguments.IsEmpty()) {
+        const float count = arguments.Number();
+        if (count < 1 || count != std::floor(count))
+            Fail("autoplay counts a screen's coming 1 or more whole times, not {}", count);
+        goal.count = static_cast<int>(count);
+    }
+    playtest::Autoplay(device, goal);
+}
+
 void ExpectValue(Device&, Arguments& arguments) {
     const std::string pointer = arguments.Word();
     Expect(pointer, arguments.Rest());
@@ -91,11 +114,8 @@ constexpr Command commands[] = {
      [](Device& device, Arguments&) { device.Press(platform::KeyEvent::Key::Return); }},
     {"monkey S", "random taps, drags, keys, pauses and resizes for S seconds",
      [](Device& device, Arguments& arguments) { Monkey(device, arguments.Seconds()); }},
-    {"autoplay S [SCREEN]", "plays on as a player would for S seconds, or until the screen is shown",
-     [](Device& device, Arguments& arguments) {
-         const float seconds = arguments.Seconds();
-         Autoplay(device, seconds, arguments.IsEmpty() ? "" : arguments.Word());
-     }},
+    {"autoplay win|lose [videos] until SCREEN [N]",
+     "plays by taps and keys alone, taking or declining videos, until the screen comes up for the Nth time", Autoplay},
     {"clock HOURS", "moves the calendar clock", Clock},
     {"shot FILE", "writes a PNG", Shot},
     {"dump", "prints time, screens, texts, tappable, player and objects as JSON",
