@@ -6,7 +6,10 @@
 #include "services/sdk/VorlaSdk.h"
 #include "services/vendors/firebase/LocalFirebase.h"
 
+#include "framework/ui/screens/VorlaUi.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/question/MenuQuestion.h"
+#include "meta/screens/ScreenSeams.h"
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -189,6 +192,50 @@ TEST_F(RoundTest, ASkipDrawsANewQuestionAndStartsAgainFromNothing) {
     EXPECT_EQ(round.State(), RoundStates::Game);
     round.PlayerSubmit("apple");
     EXPECT_EQ(round.PlayerScore(), 30);
+}
+
+/// A set that keeps the intro, and the result of the round, waiting until told.
+class HoldingStage : public RecordingStage {
+public:
+    Callback<> intro, result;
+
+    void PlayIntro(Round&, const RoundIntro&, Callback<> done) override { intro = std::move(done); }
+    void ShowRoundResult(Round&, bool, Callback<> done) override { result = std::move(done); }
+};
+
+TEST_F(RoundTest, TheSkipButtonTakesATapOnlyWhileTheRoundIsInPlay) {
+    auto holding = std::make_shared<HoldingStage>();
+    stage = holding;
+    Build("components: [VorlaUi]\nchildren:\n  - use: screens/MenuQuestion");
+    std::vector<std::string> placements;
+    PerRun<ScreenSeams>().showRewardedVideo = [&](const std::string& placement, Callback<bool> done) {
+        placements.push_back(placement);
+        done.Invoke(true);
+    };
+    MenuQuestion& screen = *MenuQuestion::Instance();
+    Round& round = Play();
+    screen.Show();
+    Frames();
+
+    // Under the skip tutorial's card play has not begun: the free skip waits for it.
+    screen.ShowSkipButton(5, true);
+    ASSERT_EQ(round.State(), RoundStates::Intro);
+    screen.ButtonSkipQuestionFree();
+    EXPECT_TRUE(screen.SkipOffered());
+    holding->intro.InvokeOnce();
+    screen.ButtonSkipQuestionFree();
+    EXPECT_EQ(round.State(), RoundStates::Pause);
+    Wait(3);
+    EXPECT_EQ(stage->between, (std::vector<std::string>{"skip", "resume"}));
+    EXPECT_EQ(round.State(), RoundStates::Game);
+
+    // Once the round is over, a video would skip nothing.
+    round.DebugPlayerWin();
+    Frames();
+    ASSERT_EQ(round.State(), RoundStates::Outro);
+    screen.ShowSkipButton(5, false);
+    screen.ButtonSkipQuestionRewarded();
+    EXPECT_TRUE(placements.empty());
 }
 
 TEST_F(RoundTest, ARestoredRoundReplaysItsQuestionOnTopOfItsScores) {

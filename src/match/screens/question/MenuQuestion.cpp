@@ -177,13 +177,17 @@ void MenuQuestion::ShrinkSkipButton(const Sequence* into) {
 }
 
 bool MenuQuestion::TakeSkip() {
-    if (!std::exchange(skipOffered, false))
+    // Only a round in play can be paused and skipped. A tap before play begins, as under the skip tutorial, or after
+    // the round has ended would spend the offer, and maybe a video, on nothing: the offer stays.
+    Matches::Round* round = CurrentRound();
+    if (!skipOffered || (round && round->State() != Matches::RoundStates::Game))
         return false;
+    skipOffered = false;
     skipStart.Destroy();
     skipButtonProgressionSequence.Kill();
     skipButtonProgressionSequence = {};
     SetSkipLive(false);
-    if (Matches::Round* round = CurrentRound())
+    if (round)
         round->PauseGame();
     return true;
 }

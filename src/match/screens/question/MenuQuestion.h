@@ -16,7 +16,7 @@ class RectangleShape;
 
 /// The head-up display of a round: the question, both sides' gauges and scores, and the skip offer that drains away.
 /// It keeps no game state: the round feeds it, and a skip pauses, resumes or resets the current round. A skip is
-/// answered once: a second tap on either button finds the offer gone.
+/// answered once: a second tap on either button finds the offer gone. A tap while the round is not in play is let by.
 class MenuQuestion : public Ui<MenuQuestion> {
 public:
     /// Called once when the skip tutorial is dismissed, then cleared.
