@@ -30,8 +30,8 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-/// Buttons by the method they call, in the order in which they are taken. Within a row the first that is shown
-/// wins. The rows for videos and for declining stand in each other's place by the goal.
+/// Buttons by the method they call, in the order in which they are taken; within a row the first that is shown
+/// wins. Videos are taken only when the goal says so, and declined once there is none left to take.
 constexpr std::string_view onwardList[]{
     "ButtonContinue",     "ButtonJoin",   "ButtonPlay", "ButtonTap", "ButtonSkipVictoryAnimation",
     "ButtonHideTutoSkip", "ButtonConfirm"};
@@ -69,8 +69,8 @@ bool VideoPlaying() {
 
 /// Where to tap to go on or to answer what is asked; nowhere while the screen asks nothing.
 std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal) {
-    for (const Names names : {Names(onwardList), Names(freeList),
-                              goal.videos ? Names(paidByVideoList) : Names(decliningList), Names(leavingList)})
+    for (const Names names : {Names(onwardList), Names(freeList), goal.videos ? Names(paidByVideoList) : Names(),
+                              Names(decliningList), Names(leavingList)})
         for (const std::string_view name : names)
             for (const Tappable& target : targets)
                 if (Action(*target.object) == name)

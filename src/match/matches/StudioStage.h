@@ -34,6 +34,9 @@ public:
     void ShowRoundTransition(Match& match, int next, Callback<> done) override;
     void HideRoundTransition(Callback<> done) override;
     void PunishmentChoice(Match& match, Callback<> done) override;
+    int OfferableSkinCount() override;
+    void ShowSkinOffer(Match& match, Callback<> done) override;
+    void ShowChestroom(Match& match, Callback<bool> visited) override;
     void ShowTransition(Callback<> done) override;
     void CleanUp(Match& match) override;
     void Unload(Match& match) override;

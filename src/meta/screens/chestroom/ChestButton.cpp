@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/core/extensions/Colors.h"
 #include "framework/localization/elements/ElementNumericFormat.h"
 #include "framework/ui/haptics/VibrationManager.h"
@@ -46,10 +47,16 @@ void ChestButton::Check(const Checker& check) const {
     check.Required(resultText);
 }
 
+void ChestButton::SetTappable(bool tappable) {
+    if (Button* button = GetObject()->GetComponent<Button>())
+        button->interactable = tappable;
+}
+
 void ChestButton::OnClone() {
     room = GetObject()->GetComponentInParents<MenuChestroom>();
     isOpened = false;
     granted = false;
+    SetTappable(true);
     RectTransform& prizeRect = *prizeCanvasGroup->GetRect();
     if (!prizeRest)
         prizeRest = prizeRect.AnchoredPosition();
@@ -133,6 +140,8 @@ void ChestButton::ButtonOpen() {
     animator->SetTrigger("Open");
     ReportOpened(prizeData);
     isOpened = true;
+    // An open chest answers no more taps, and a finger sees that it is inert.
+    SetTappable(false);
     room->ChestOpened();
     Reveal();
 }

@@ -52,6 +52,8 @@ private:
     void Grant();
 
     PrizeData prizeData = PrizeDataMoney(0);
+    void SetTappable(bool tappable);
+
     bool isOpened = false;
     bool granted = false;
     Handle<Animator> animator;
