@@ -22,6 +22,7 @@
 #include "match/stage/Scenery.h"
 #include "meta/screens/popups/BackgroundBlackDefault.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
+#include "meta/screens/skin_offers/MenuSkinOfferPack.h"
 #include "services/ads/VorlaAdvertisement.h"
 
 namespace topsix::Matches {
@@ -102,9 +103,23 @@ void StudioStage::PlayIntro(Round& round, const RoundIntro& flags, Callback<> do
             }
             step.CheckCondition();
         });
-        // The skin pack offer of the third match is not played yet: the background goes unless a tutorial follows.
+        // The background stays for a skin pack or a tutorial that follows.
         intro.AddTaskCondition([flags](TaskCondition& step) {
             HideFor<MenuHint>(step);
+            if (!flags.showTutorial && !flags.showPackSkin)
+                HideBackground();
+        });
+    }
+    if (flags.showPackSkin) {
+        intro.AddTaskCondition([](TaskCondition& step) {
+            if (const Handle<MenuSkinOfferPack> pack = MenuSkinOfferPack::Instance()) {
+                pack->Show();
+                pack->SetOnFinishCallback(step.Condition());
+            }
+            step.CheckCondition();
+        });
+        intro.AddTaskCondition([flags](TaskCondition& step) {
+            HideFor<MenuSkinOfferPack>(step);
             if (!flags.showTutorial)
                 HideBackground();
         });
