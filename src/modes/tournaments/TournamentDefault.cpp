@@ -21,7 +21,7 @@
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
 #include "modes/tournaments/PointTournament.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
+#include "modes/tournaments/TournamentSteps.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -30,9 +30,6 @@ namespace topsix {
 
 namespace {
 
-// The home's opening shot, then the blend to the home shot.
-constexpr float openingWait = 0.1f;
-constexpr float openingBlend = 1;
 constexpr float homeScale = 2.75f;
 /// The name over an avatar, larger than on the set, so that it reads in the overview of the whole podium.
 constexpr float nameScale = 1.4f;
@@ -136,24 +133,13 @@ void TournamentDefault::PlayMainMenu(Callback<> callback) {
         contestantPlayer->SetNameLayer(tournamentLayer);
         MakeNameReadable(*contestantPlayer);
     }
-    if (cameraOpening)
-        cameraOpening->Transition(0);
+    Steps::PlayHomeOpening(this, cameraOpening, cameraMain, std::move(callback));
     if (const Handle<MenuHome> home = MenuHome::Instance()) {
         home->Show();
         home->SetModeDefault(0);
     }
     if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
         currency->Show(MenuCurrency::DisplayModes::Both, true);
-    TaskSequence(this)
-        .AddWait(openingWait)
-        .AddTaskCondition([this](TaskCondition& step) {
-            if (cameraMain)
-                cameraMain->Transition(openingBlend, step.Condition());
-            else
-                step.CheckCondition();
-        })
-        .AddTask([callback = std::move(callback)] { callback.Invoke(); })
-        .Start();
 }
 
 void TournamentDefault::PlacePlayerAtSpot(Vec3 spot) {

@@ -8,8 +8,8 @@
 #include "match/screens/popups/MenuRevive.h"
 #include "modes/tournaments/PointTournament.h"
 #include "modes/tournaments/TournamentDefault.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
 #include "modes/tournaments/TournamentManager.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "modes/tournaments/screens/MenuTournamentRemaining.h"
 
 // After a match: a win shrinks the field and the leavers walk off the podium; a loss offers the revive.

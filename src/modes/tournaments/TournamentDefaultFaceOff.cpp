@@ -1,7 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "framework/cameras/ManagedCamera.h"
-#include "framework/cameras/VorlaCamera.h"
 #include "framework/core/extensions/Lists.h"
 #include "framework/ui/transitions/Fade.h"
 #include "match/cameras/CameraClone.h"
@@ -10,7 +9,7 @@
 #include "match/matches/MatchManager.h"
 #include "match/screens/intros/MenuRound1Searching.h"
 #include "modes/tournaments/TournamentDefault.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "modes/tournaments/screens/MenuHideTournoisContestant.h"
 
 #include <array>
@@ -25,23 +24,9 @@ namespace {
 constexpr float faceOffBlend = 1.5f;
 constexpr float overlayFade = 1;
 constexpr float overlayWait = 1;
-constexpr float shadowDelay = 0.5f;
-constexpr float shadowFade = 0.5f;
-constexpr float faceOffFade = 1;
 // The two poses come one after the other, in an order drawn for each match.
 constexpr float firstPoseLatest = 0.25f;
 constexpr float secondPoseSoonest = 0.5f, secondPoseLatest = 0.75f;
-
-/// Each hiding of a layer is balanced by one showing.
-void SetLayerDrawn(int layer, bool drawn) {
-    const Handle<VorlaCamera> camera = VorlaCamera::Existing();
-    if (layer < 0 || !camera)
-        return;
-    if (drawn)
-        camera->AddManagedCullingMask({layer});
-    else
-        camera->RemoveManagedCullingMask({layer});
-}
 
 Matches::Match* Current() {
     return Matches::MatchManager::Instance()->CurrentMatch();
@@ -52,7 +37,7 @@ Matches::Match* Current() {
 void TournamentDefault::StartMatchWithOpponent(Callback<> callback) {
     Steps::DesignEvent("Start_Tournament_Stage", matchCompleted);
     const Handle<MenuRound1Searching> faceOff = MenuRound1Searching::Instance();
-    const int faceOffLayer = faceOff ? faceOff->RenderLayer() : -1;
+    const int faceOffLayer = Steps::FaceOffLayer();
     const Handle<Contestants::Contestant> opponent = contestantOpponents.empty() ? nullptr : contestantOpponents[0];
     const auto both = [this, opponent] { return std::array{contestantPlayer, opponent}; };
 
@@ -71,7 +56,7 @@ void TournamentDefault::StartMatchWithOpponent(Callback<> callback) {
                 overlay->Show();
                 overlay->HideRawImage(overlayFade);
             }
-            SetLayerDrawn(tournamentLayer, false);
+            Steps::SetLayerDrawn(tournamentLayer, false);
         })
         .AddWait(overlayWait)
         .AddTask([this, both] {
@@ -88,10 +73,10 @@ void TournamentDefault::StartMatchWithOpponent(Callback<> callback) {
             match.SetTournament(MatchSeam());
         })
         .AddTaskCondition([this, both, faceOff](TaskCondition& step) {
-            Tween::DelayedCall(this, shadowDelay, [both] {
+            Tween::DelayedCall(this, Steps::shadowDelay, [both] {
                 for (const Handle<Contestants::Contestant>& avatar : both())
                     if (avatar)
-                        avatar->FakeShadowShow(shadowFade);
+                        avatar->FakeShadowShow(Steps::shadowFade);
             });
             if (!faceOff)
                 return step.CheckCondition();
@@ -118,10 +103,10 @@ void TournamentDefault::StartMatchWithOpponent(Callback<> callback) {
                                else
                                    done.Invoke();
                            }},
-                          false, Fade::Create(faceOffFade));
+                          false, Fade::Create(Steps::faceOffFade));
         })
         .AddTaskCondition([this, faceOff, faceOffLayer](TaskCondition& step) {
-            SetLayerDrawn(faceOffLayer, false);
+            Steps::SetLayerDrawn(faceOffLayer, false);
             if (faceOff && faceOff->CameraClone())
                 faceOff->CameraClone()->UnconnectOriginalCamera(GetObject());
             if (Matches::Match* match = Current()) {
@@ -138,8 +123,8 @@ void TournamentDefault::StartMatchWithOpponent(Callback<> callback) {
                 if (avatar)
                     avatar->FakeShadowHide(0);
             SetVisual(false);
-            SetLayerDrawn(faceOffLayer, true);
-            SetLayerDrawn(tournamentLayer, true);
+            Steps::SetLayerDrawn(faceOffLayer, true);
+            Steps::SetLayerDrawn(tournamentLayer, true);
             callback.Invoke();
         })
         .Start();

@@ -9,7 +9,7 @@
 #include "meta/screens/home/MenuHome.h"
 #include "modes/tournaments/PointTournament.h"
 #include "modes/tournaments/TournamentDefault.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "modes/tournaments/screens/MenuTournamentSearching.h"
 #include "services/remote_config/RemoteConfigList.h"
 #include "services/remote_config/VorlaRemoteConfig.h"

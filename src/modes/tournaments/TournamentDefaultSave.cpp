@@ -11,7 +11,7 @@
 #include "match/saves/PlayerSave.h"
 #include "modes/tournaments/PointTournament.h"
 #include "modes/tournaments/TournamentDefault.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "platform/Log.h"
 
 // The bracket in the resume record: written while a video plays, read back at the next start, and the podium set up

@@ -11,9 +11,9 @@
 #include "meta/screens/popups/MenuRatingPopup.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
 #include "modes/tournaments/TournamentDefault.h"
-#include "modes/tournaments/TournamentDefaultSteps.h"
 #include "modes/tournaments/TournamentList.h"
 #include "modes/tournaments/TournamentManager.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "modes/tournaments/screens/MenuTournamentClaimPrize.h"
 #include "modes/tournaments/screens/MenuTournamentVictory.h"
 

@@ -15,27 +15,11 @@
 #include "match/stage/Scenery.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
-#include "services/analytics/VorlaAnalytics.h"
+#include "modes/tournaments/TournamentSteps.h"
 
 namespace topsix {
 
 namespace {
-
-// The home's opening shot, then the blend to the home shot.
-constexpr float openingWait = 0.1f;
-constexpr float openingBlend = 1;
-
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
-void SetSceneryState(Scenery::SceneryStates state) {
-    if (const Handle<Scenery> scenery = Scenery::Instance()) {
-        scenery->SetSceneryState(state);
-        if (state != Scenery::SceneryStates::Match)
-            scenery->SetDisplayedSceneryProps(Scenery::SceneryProps::None);
-    }
-}
 
 /// The tutorial's opponent: a random name of the locale, the first opponent colour and the default skin.
 std::shared_ptr<ContestantData> CreateOpponent() {
@@ -58,13 +42,12 @@ void TournamentTutorial::SetVisual(bool shown) const {
 
 void TournamentTutorial::PlayMainMenu(Callback<> callback) {
     SetVisual(true);
-    SetSceneryState(Scenery::SceneryStates::Home);
+    Steps::SetSceneryState(Scenery::SceneryStates::Home);
     if (contestantPlayer) {
         contestantPlayer->SetFromContestantData(ContestantData::CreatePlayerContestant());
         contestantPlayer->SetAnimatorRootMotion(false);
     }
-    if (cameraOpening)
-        cameraOpening->Transition(0);
+    Steps::PlayHomeOpening(this, cameraOpening, cameraMain, std::move(callback));
     if (contestantOpponent)
         contestantOpponent->Hide();
     if (const Handle<MenuHome> home = MenuHome::Instance()) {
@@ -73,26 +56,13 @@ void TournamentTutorial::PlayMainMenu(Callback<> callback) {
     }
     if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
         currency->Show(MenuCurrency::DisplayModes::Both, true);
-    TaskSequence(this)
-        .AddWait(openingWait)
-        .AddTaskCondition([this](TaskCondition& step) {
-            if (cameraMain)
-                cameraMain->Transition(openingBlend, step.Condition());
-            else
-                step.CheckCondition();
-        })
-        .AddTask([callback = std::move(callback)] { callback.Invoke(); })
-        .Start();
 }
 
 void TournamentTutorial::PlayTournament(Callback<> callback) {
     if (std::exchange(started, true))
         return;
-    SetSceneryState(Scenery::SceneryStates::Tournament);
-    VorlaAnalytics::Instance()
-        ->EventCustom("Tournament_start")
-        .AddParameter("Tournament_num", Player().TournamentNum())
-        .Send();
+    Steps::SetSceneryState(Scenery::SceneryStates::Tournament);
+    Steps::TournamentStartEvent();
     if (const Handle<MenuHome> home = MenuHome::Instance())
         home->Hide();
     if (const Handle<MenuCurrency> currency = MenuCurrency::Instance())
@@ -106,7 +76,7 @@ void TournamentTutorial::PlayTournament(Callback<> callback) {
 }
 
 void TournamentTutorial::PlayMatchResume() {
-    SetSceneryState(Scenery::SceneryStates::Match);
+    Steps::SetSceneryState(Scenery::SceneryStates::Match);
     SetVisual(false);
 }
 
@@ -127,7 +97,7 @@ void TournamentTutorial::SaveTournament() {
         return;
     match->SaveMatchSave();
     InGameSave& save = *Game::Instance()->inGameSave;
-    save.tournamentNum = Player().TournamentNum();
+    save.tournamentNum = Steps::Player().TournamentNum();
     save.matchNum = 0;
     save.roundNum = std::max(0, match->RoundIndex());
     save.SetSaveAt();

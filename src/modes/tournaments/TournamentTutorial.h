@@ -56,9 +56,6 @@ private:
     void TakeFaceOffPlaces();
     /// The face-off from the player's walk to the start of the match.
     void PlayFaceOff(Callback<> callback);
-    int FaceOffLayer() const;
-    /// Whether the main camera draws the face-off's layer; each hiding is balanced by one showing.
-    static void SetFaceOffLayerDrawn(int layer, bool drawn);
 
     TaskSequence sequence;
     bool started = false;

@@ -1,13 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/ObjectTweens.h"
 #include "framework/cameras/ManagedCamera.h"
-#include "framework/cameras/VorlaCamera.h"
 #include "framework/ui/transitions/Fade.h"
 #include "match/cameras/CameraClone.h"
 #include "match/contestants/Contestant.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/screens/intros/MenuRound1Searching.h"
+#include "modes/tournaments/TournamentSteps.h"
 #include "modes/tournaments/TournamentTutorial.h"
 
 // The tutorial's match: from the home's Play through the face-off to the start of the first round.
@@ -16,35 +16,16 @@ namespace topsix {
 
 namespace {
 
-// The face-off: the walk and the blend to its shot, the opponent's pop, its shadows and the player's pose.
+// The walk and the blend to the face-off's shot, and the player's pose.
 constexpr float walkDuration = 0.8f;
-constexpr float popDuration = 0.5f;
-constexpr float shadowDelay = 0.5f;
-constexpr float shadowFade = 0.5f;
 constexpr float readyDelay = 1;
-constexpr float faceOffFade = 1;
 
 } // namespace
-
-int TournamentTutorial::FaceOffLayer() const {
-    const Handle<MenuRound1Searching> faceOff = MenuRound1Searching::Instance();
-    return faceOff ? faceOff->RenderLayer() : -1;
-}
-
-void TournamentTutorial::SetFaceOffLayerDrawn(int layer, bool drawn) {
-    const Handle<VorlaCamera> camera = VorlaCamera::Existing();
-    if (layer < 0 || !camera)
-        return;
-    if (drawn)
-        camera->AddManagedCullingMask({layer});
-    else
-        camera->RemoveManagedCullingMask({layer});
-}
 
 void TournamentTutorial::TakeFaceOffPlaces() {
     if (cameraLoading)
         cameraLoading->Transition(walkDuration);
-    const int layer = FaceOffLayer();
+    const int layer = Steps::FaceOffLayer();
     for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent}) {
         if (!avatar)
             continue;
@@ -56,7 +37,7 @@ void TournamentTutorial::TakeFaceOffPlaces() {
 }
 
 void TournamentTutorial::PlayFaceOff(Callback<> callback) {
-    const int layer = FaceOffLayer();
+    const int layer = Steps::FaceOffLayer();
     const auto current = [] { return Matches::MatchManager::Instance()->CurrentMatch(); };
     const auto faceOff = [] { return MenuRound1Searching::Instance(); };
     sequence = TaskSequence(this);
@@ -75,13 +56,13 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
                 return;
             contestantOpponent->SetFromContestantData(current()->OpponentContestantData());
             contestantOpponent->Show();
-            contestantOpponent->Pop(popDuration);
+            contestantOpponent->Pop(Steps::popDuration);
         })
         .AddTaskCondition([this, faceOff](TaskCondition& step) {
-            Tween::DelayedCall(this, shadowDelay, [this] {
+            Tween::DelayedCall(this, Steps::shadowDelay, [this] {
                 for (const Handle<Contestants::Contestant>& avatar : {contestantPlayer, contestantOpponent})
                     if (avatar)
-                        avatar->FakeShadowShow(shadowFade);
+                        avatar->FakeShadowShow(Steps::shadowFade);
             });
             Tween::DelayedCall(this, readyDelay, [this] {
                 if (contestantPlayer)
@@ -90,14 +71,14 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
             const Handle<MenuRound1Searching> screen = faceOff();
             if (!screen)
                 return step.CheckCondition();
-            screen->Show({}, false, Fade::Create(faceOffFade));
+            screen->Show({}, false, Fade::Create(Steps::faceOffFade));
             screen->PlaySearchOpponent(step.Condition());
         })
         .AddTask([this, current, faceOff, layer] {
             if (contestantOpponent)
                 contestantOpponent->Animator()->SetTrigger("ReadyA");
             // The clone keeps the face-off in view while the main camera moves on to the match.
-            SetFaceOffLayerDrawn(layer, false);
+            Steps::SetLayerDrawn(layer, false);
             if (const Handle<MenuRound1Searching> screen = faceOff(); screen && screen->CameraClone())
                 screen->CameraClone()->UnconnectOriginalCamera(GetObject());
             if (current())
@@ -122,7 +103,7 @@ void TournamentTutorial::PlayFaceOff(Callback<> callback) {
                 if (avatar)
                     avatar->FakeShadowHide(0);
             SetVisual(false);
-            SetFaceOffLayerDrawn(layer, true);
+            Steps::SetLayerDrawn(layer, true);
             callback.Invoke();
         })
         .Start();

@@ -1,10 +1,13 @@
-#include "modes/tournaments/TournamentDefaultSteps.h"
+#include "modes/tournaments/TournamentSteps.h"
 
-#include "framework/core/tasks/TaskCondition.h"
+#include "framework/cameras/ManagedCamera.h"
+#include "framework/cameras/VorlaCamera.h"
+#include "framework/core/tasks/TaskSequence.h"
 #include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantLocomotion.h"
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/intros/MenuRound1Searching.h"
 #include "match/screens/intros/MenuTransition.h"
 #include "meta/screens/home/MenuHome.h"
 #include "modes/tournaments/screens/MenuTournamentRemaining.h"
@@ -12,9 +15,13 @@
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
-namespace topsix::TournamentDefaultSteps {
+namespace topsix::TournamentSteps {
 
 namespace {
+
+// The home's opening shot, then the blend to the home shot.
+constexpr float openingWait = 0.1f;
+constexpr float openingBlend = 1;
 
 template <class Screen>
 void HideDisplayed(TaskCondition& step) {
@@ -43,6 +50,37 @@ void SetKinematicAt(Contestants::Contestant& avatar, Vec3 spot) {
     else
         walker.Activate(Contestants::ContestantLocomotion::Modes::Kinematic);
     walker.SetAtPosition(spot);
+}
+
+void PlayHomeOpening(const Tracked* owner, const Handle<ManagedCamera>& opening, const Handle<ManagedCamera>& main,
+                     Callback<> callback) {
+    if (opening)
+        opening->Transition(0);
+    TaskSequence(owner)
+        .AddWait(openingWait)
+        .AddTaskCondition([main](TaskCondition& step) {
+            if (main)
+                main->Transition(openingBlend, step.Condition());
+            else
+                step.CheckCondition();
+        })
+        .AddTask([callback = std::move(callback)] { callback.Invoke(); })
+        .Start();
+}
+
+int FaceOffLayer() {
+    const Handle<MenuRound1Searching> faceOff = MenuRound1Searching::Instance();
+    return faceOff ? faceOff->RenderLayer() : -1;
+}
+
+void SetLayerDrawn(int layer, bool drawn) {
+    const Handle<VorlaCamera> camera = VorlaCamera::Existing();
+    if (layer < 0 || !camera)
+        return;
+    if (drawn)
+        camera->AddManagedCullingMask({layer});
+    else
+        camera->RemoveManagedCullingMask({layer});
 }
 
 void HideTransition() {
@@ -76,4 +114,4 @@ void TournamentEndEvent(bool victory) {
         .Send();
 }
 
-} // namespace topsix::TournamentDefaultSteps
+} // namespace topsix::TournamentSteps
