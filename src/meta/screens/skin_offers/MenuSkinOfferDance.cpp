@@ -25,7 +25,7 @@ void MenuSkinOfferDance::OnShowStart() {
 
     animSequence = Sequence(this);
     ShowcaseTweens::InsertReveal(animSequence, 0.25f, banner);
-    ShowcaseTweens::InsertReveal(animSequence, 1.5f, linePrice, Ease::Linear);
+    ShowcaseTweens::InsertReveal(animSequence, 1.5f, linePrice, Ease::OutQuad);
     ShowcaseTweens::InsertButtonReveal(animSequence, 2.f, buttonFree);
     animSequence.SetEase(Ease::InOutSine);
     animSequence.SetUnscaled();

@@ -93,7 +93,7 @@ void MenuSkinOfferPack::Drop(float time, const Handle<Contestants::Contestant>& 
     Tween::DelayedCall(this, time, [this, avatar, skin, fall] {
         SkinShowcase::Dress(avatar, skin);
         SkinShowcase::Trigger(avatar, fall);
-        TweenLocalPosition(ObjectOf(avatar), verticalAxis, 0, dropSeconds).SetUnscaled();
+        TweenLocalPosition(ObjectOf(avatar), verticalAxis, 0, dropSeconds).SetEase(Ease::Linear).SetUnscaled();
     }).SetUnscaled();
     Tween::DelayedCall(this, time + countAfter, [this, avatar] {
         SetCount(skinCount + 1);
