@@ -1,5 +1,6 @@
 #include "app/Seams.h"
 
+#include "framework/cameras/VorlaCamera.h"
 #include "framework/localization/LocalizationSeams.h"
 #include "framework/localization/elements/ElementKinds.h"
 #include "framework/ui/haptics/VibrationSwitch.h"
@@ -8,6 +9,7 @@
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
 #include "meta/screens/ScreenSeams.h"
+#include "meta/screens/shop/MenuShop.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/VorlaAdvertisement.h"
@@ -15,6 +17,25 @@
 
 namespace topsix {
 namespace {
+
+/// The stage is hidden behind the shop, so it need not be drawn.
+void SetMainCamera(bool on) {
+    if (const Handle<VorlaCamera> root = VorlaCamera::Existing(); root && root->camera)
+        root->camera->SetEnabled(on);
+}
+
+/// The home's way into the shop and back: the shop hides once the home has heard of the back button.
+void ShowShop(Callback<> back) {
+    const Handle<MenuShop> shop = MenuShop::Instance();
+    if (!shop)
+        return back.Invoke();
+    shop->SetOnBackCallback({shop.Get(), [shop, back] {
+                                 SetMainCamera(true);
+                                 back.Invoke();
+                                 shop->Hide();
+                             }});
+    shop->Show({shop.Get(), [] { SetMainCamera(false); }});
+}
 
 Tournament* CurrentTournament() {
     const Handle<TournamentManager> manager = TournamentManager::Existing();
@@ -32,6 +53,7 @@ void FillScreenSeams() {
         const Tournament* tournament = CurrentTournament();
         return !tournament || tournament->tournamentData.type == TournamentData::Types::Tutorial;
     };
+    screens.showShop = ShowShop;
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "framework/ui/widgets/PieceRewardUi.h"
 #include "framework/ui/widgets/RawImageCamera.h"
 #include "framework/ui/widgets/TabSystem.h"
+#include "framework/ui/widgets/carousel/ScrollSnap.h"
 
 namespace topsix {
 
@@ -38,6 +39,7 @@ void AddWidgetTypes() {
     AddTypes<RawImageCamera, TabSystem, LoadingBar, ImageState, NotifCircle, PieceRewardUi, HyperlinksRichText>();
     AddTypes<EraseMask>();
     AddTypes<SlotMachine, SlotMachineItem>();
+    AddTypes<ScrollSnap, ScrollSnapElement, ScrollSnapDot>();
 }
 
 } // namespace topsix

@@ -16,6 +16,7 @@
 #include "meta/collections/sceneries/SceneryManager.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/popups/ResumePopup.h"
+#include "meta/screens/shop/MenuShop.h"
 #include "meta/screens/splash/SplashScreen.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
@@ -70,6 +71,9 @@ void StartServices(Game& game) {
     QuestionsLoader::Instance()->InitializeQuestions(*game.questionSave);
     Localization::Instance()->AddOnLocalChanged({&game, [&game](int) { LoadQuestions(game); }}, false);
     TournamentManager::Instance()->Initialize();
+    // Nothing waits for the shop, which builds its pages while the start goes on.
+    if (const Handle<MenuShop> shop = MenuShop::Instance())
+        shop->GenerateShop();
     LMMediation::Callbacks().OnInitialized.Add({&game, &Game::OnMediationInitialized});
     // On a phone the publisher's module starts by itself; here the game starts its stand-in.
     PublisherMediationNetwork::Start();

@@ -22,6 +22,11 @@
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/rewards/GaugeMultiplicator.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
+#include "meta/screens/shop/MenuShop.h"
+#include "meta/screens/shop/PuzzleTab.h"
+#include "meta/screens/shop/ScrollSnapElementPuzzle.h"
+#include "meta/screens/shop/ScrollSnapElementSkin.h"
+#include "meta/screens/shop/SkinButton.h"
 #include "meta/screens/skin_offers/MenuSkinOffer.h"
 #include "meta/screens/skin_offers/MenuSkinOfferDance.h"
 #include "meta/screens/skin_offers/MenuSkinOfferExplosion.h"
@@ -42,6 +47,7 @@ void AddMetaScreenTypes() {
     AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
     AddTypes<MenuSkinOffer, MenuSkinOffers::SkinItem, MenuSkinOfferPack, MenuSkinOfferDance, MenuSkinOfferExplosion,
              MenuSkinOfferGift, MenuSkinOfferScratch, MenuSkinOfferScratchs::ScratchCardHelper, SkinOffersPreview>();
+    AddTypes<MenuShop, SkinButton, ScrollSnapElementSkin, ScrollSnapElementPuzzle, PuzzleTab>();
 }
 
 } // namespace topsix

@@ -2,6 +2,7 @@
 
 #include "framework/core/extensions/Lists.h"
 #include "meta/screens/home/MenuHome.h"
+#include "meta/screens/shop/MenuShop.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 
@@ -48,7 +49,8 @@ void SkinManager::ReInitializeSkinLibrary(int skinReworked) {
         return;
     skinLibrary = picked;
     skinLibrary->Initialize();
-    // The shop's pages of skins are built anew once the shop is there.
+    if (const Handle<MenuShop> shop = MenuShop::Instance())
+        shop->RegenerateSkinTab();
     if (const Handle<MenuHome> home = MenuHome::Instance())
         home->UpdateRewardedGift();
 }
