@@ -1,16 +1,12 @@
 #include "meta/screens/chestroom/PrizeGrant.h"
 
-#include "framework/core/tasks/TaskSequence.h"
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
-#include "match/screens/popups/MenuPuzzle.h"
-#include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryLibraryElement.h"
+#include "match/screens/popups/PuzzlePieceGrant.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
-#include "services/remote_config/VorlaRemoteConfig.h"
 
 namespace topsix::Uis::MenuChestrooms {
 
@@ -34,52 +30,13 @@ void GrantSkin(const Ref<Skin>& skin) {
     skins->GetSkinLibrary()->Save();
 }
 
-void CountPiece(const Ref<PuzzleElement>& puzzle) {
-    const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
-    if (!puzzle || !puzzles)
-        return;
-    puzzle->IncrementNumberOfPieceUnlocked();
-    puzzles->GetPuzzleLibrary()->Save();
-    puzzles->NextPiece();
-}
-
-/// The popup counts and saves the piece itself, and offers the scenery when the puzzle is whole.
-void PlayPiece(const Ref<PuzzleElement>& puzzle, const Tracked* owner) {
-    const Handle<MenuPuzzle> popup = MenuPuzzle::Instance();
-    if (!popup || !puzzle)
-        return CountPiece(puzzle);
-    TaskSequence(owner)
-        .AddTaskCondition([popup, puzzle](TaskCondition& step) {
-            popup->SetPuzzleElement(puzzle);
-            popup->Show(step.Condition());
-        })
-        .AddTaskCondition([popup](TaskCondition& step) {
-            popup->UnlockPiece(Callback<bool>::Unowned([next = step.Condition()](bool) { next.Invoke(); }));
-        })
-        .AddTask([] {
-            if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-                puzzles->NextPiece();
-        })
-        .AddWait(pieceHoldSeconds)
-        .AddTaskCondition([popup](TaskCondition& step) { popup->Hide(step.Condition()); })
-        .Start();
-}
-
 } // namespace
 
 void ReportOpened(const PrizeData& prize) {
     switch (prize.PrizeType()) {
     case PrizeTypes::Puzzle: {
         LMAnalytics::NewDesignEvent("ChestPiece");
-        const Ref<SceneryLibraryElement> scenery =
-            prize.GetPuzzleElement() ? prize.GetPuzzleElement()->GetSceneryLibraryElement() : nullptr;
-        const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-        const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
-        VorlaEvent("Puzzle_piece")
-            .AddParameter("Scenery", scenery ? scenery->OldId() : -1)
-            .AddParameter("Unlock_type", "Chest")
-            .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
-            .Send();
+        PuzzlePieceGrant::Report(prize.GetPuzzleElement(), "Chest");
         break;
     }
     case PrizeTypes::Skin:
@@ -107,7 +64,7 @@ void GrantShown(const PrizeData& prize, Vec3 from, const Tracked* owner) {
         break;
     }
     case PrizeTypes::Skin: GrantSkin(prize.GetSkin()); break;
-    case PrizeTypes::Puzzle: PlayPiece(prize.GetPuzzleElement(), owner); break;
+    case PrizeTypes::Puzzle: PuzzlePieceGrant::Play(prize.GetPuzzleElement(), owner, 0, pieceHoldSeconds); break;
     }
 }
 
@@ -119,7 +76,7 @@ void GrantQuietly(const PrizeData& prize) {
             band->UpdateMoney(0);
         break;
     case PrizeTypes::Skin: GrantSkin(prize.GetSkin()); break;
-    case PrizeTypes::Puzzle: CountPiece(prize.GetPuzzleElement()); break;
+    case PrizeTypes::Puzzle: PuzzlePieceGrant::Count(prize.GetPuzzleElement()); break;
     }
 }
 

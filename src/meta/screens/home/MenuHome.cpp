@@ -12,10 +12,9 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
-#include "match/screens/popups/MenuPuzzle.h"
+#include "match/screens/popups/PuzzlePieceGrant.h"
 #include "meta/collections/puzzles/PuzzleLibrary.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryLibraryElement.h"
 #include "meta/collections/skins/SkinLibrary.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/ScreenSeams.h"
@@ -23,7 +22,6 @@
 #include "modes/tournaments/TournamentBanner.h"
 #include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
-#include "services/remote_config/VorlaRemoteConfig.h"
 
 namespace topsix {
 
@@ -354,40 +352,13 @@ void MenuHome::GivePiece() {
         return UpdateRewardedGift();
     }
     LMAnalytics::NewDesignEvent("PuzzlePiece");
-    const Ref<SceneryLibraryElement> scenery = puzzle->GetSceneryLibraryElement();
-    const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-    const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
-    VorlaEvent("Puzzle_piece")
-        .AddParameter("Scenery", scenery ? scenery->OldId() : -1)
-        .AddParameter("Unlock_type", "MainMenu")
-        .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
-        .Send();
+    PuzzlePieceGrant::Report(puzzle, "MainMenu");
     rewardedPuzzleButton->SetActive(false);
-    const Handle<MenuPuzzle> popup = MenuPuzzle::Instance();
-    if (!popup) {
-        // A scene without the popup still keeps the piece.
-        puzzle->IncrementNumberOfPieceUnlocked();
-        puzzles->GetPuzzleLibrary()->Save();
-        puzzles->NextPiece();
-        busy = false;
-        return UpdateRewardedGift();
-    }
-    TaskSequence(this)
-        .AddTaskCondition([popup, puzzle](TaskCondition& step) {
-            popup->SetPuzzleElement(puzzle);
-            popup->Show(step.Condition());
-        })
-        .AddTaskCondition([this, popup](TaskCondition& step) {
-            popup->UnlockPiece({this, [next = step.Condition()](bool) { next.Invoke(); }});
-        })
-        .AddTask([puzzles] { puzzles->NextPiece(); })
-        .AddWait(popupHoldSeconds)
-        .AddTaskCondition([popup](TaskCondition& step) { popup->Hide(step.Condition()); })
-        .AddTask([this] {
-            busy = false;
-            UpdateRewardedGift();
-        })
-        .Start();
+    const Callback<> done{this, [this] {
+                              busy = false;
+                              UpdateRewardedGift();
+                          }};
+    PuzzlePieceGrant::Play(puzzle, this, 0, popupHoldSeconds, done);
 }
 
 void MenuHome::OnInputFieldSubmit(const std::string& text) {

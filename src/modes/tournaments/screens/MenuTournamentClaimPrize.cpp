@@ -7,17 +7,14 @@
 #include "framework/ui/haptics/VibrationManager.h"
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
-#include "match/screens/popups/MenuPuzzle.h"
 #include "match/screens/popups/PopupAvatar.h"
-#include "meta/collections/puzzles/PuzzleLibrary.h"
+#include "match/screens/popups/PuzzlePieceGrant.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryLibraryElement.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "modes/tournaments/TournamentPrize.h"
 #include "modes/tournaments/screens/PrizeRows.h"
 #include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
-#include "services/remote_config/VorlaRemoteConfig.h"
 
 namespace topsix {
 
@@ -30,18 +27,6 @@ constexpr float popupAround = 0.25f, finishAfter = 1;
 void SetButtons(const Handle<CanvasGroup>& buttons, bool live) {
     buttons->interactable = live;
     buttons->blocksPointers = live;
-}
-
-void SendPieceEvents(const PuzzleElement& puzzle) {
-    LMAnalytics::NewDesignEvent("TournamentPiece");
-    const Ref<SceneryLibraryElement> scenery = puzzle.GetSceneryLibraryElement();
-    const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-    const bool free = remote && remote->RemoteConfigs().UnlockScenery().Value() != 0;
-    VorlaEvent("Puzzle_piece")
-        .AddParameter("Scenery", scenery ? scenery->OldId() : -1)
-        .AddParameter("Unlock_type", "TournamentPrize")
-        .AddParameter("Cohort", free ? "UnlockFree" : "UnlockRewarded")
-        .Send();
 }
 
 } // namespace
@@ -130,28 +115,9 @@ void MenuTournamentClaimPrize::GrantPiece(Callback<> done) {
     // Earlier pieces may have finished every puzzle.
     if (!puzzle)
         return done.Invoke();
-    SendPieceEvents(*puzzle);
-    const Handle<MenuPuzzle> popup = MenuPuzzle::Instance();
-    if (!popup) {
-        puzzle->IncrementNumberOfPieceUnlocked();
-        puzzles->GetPuzzleLibrary()->Save();
-        puzzles->NextPiece();
-        return done.Invoke();
-    }
-    TaskSequence(this)
-        .AddWait(popupAround)
-        .AddTaskCondition([popup, puzzle](TaskCondition& step) {
-            popup->SetPuzzleElement(puzzle);
-            popup->Show(step.Condition());
-        })
-        .AddTaskCondition([this, popup](TaskCondition& step) {
-            popup->UnlockPiece({this, [next = step.Condition()](bool) { next.Invoke(); }});
-        })
-        .AddTask([puzzles] { puzzles->NextPiece(); })
-        .AddWait(popupAround)
-        .AddTaskCondition([popup](TaskCondition& step) { popup->Hide(step.Condition()); })
-        .AddTask(done)
-        .Start();
+    LMAnalytics::NewDesignEvent("TournamentPiece");
+    PuzzlePieceGrant::Report(puzzle, "TournamentPrize");
+    PuzzlePieceGrant::Play(puzzle, this, popupAround, popupAround, std::move(done));
 }
 
 } // namespace topsix
