@@ -298,7 +298,7 @@ TEST_F(BracketTest, BackFromTheDailyChallengeTheRemainingScreensTapStillStartsTh
     EXPECT_EQ(MatchFixture::Current().MatchIndex(), 1);
 }
 
-TEST_F(BracketTest, AStageWithTooFewSpotsOrABracketWithTooFewColoursIsRefusedWhereItIsWritten) {
+TEST_F(BracketTest, AStageWithTooFewSpotsOrABracketWithTooFewColoursOrNamesIsRefusedWhereItIsWritten) {
     const auto refusal = [this](const std::string& yaml) {
         try {
             Build(yaml);
@@ -320,6 +320,12 @@ children: [{name: A}, {name: B}, {name: C}, {name: D}]
     const std::string colours = refusal("components: [TournamentDefault: {numberOfMatch: 5}]");
     EXPECT_THAT(colours, testing::HasSubstr("settings/Settings.yaml:"));
     EXPECT_THAT(colours, testing::HasSubstr("opponentContestantColors: expected at least 31 entries"));
+    // With a colour for each, the locales that have thirty names fall short where those are written.
+    std::vector<ContestantColor>& palette = Settings::Instance()->opponentContestantColors;
+    palette.resize(31, palette.front());
+    const std::string names = refusal("components: [TournamentDefault: {numberOfMatch: 5}]");
+    EXPECT_THAT(names, testing::MatchesRegex(".*locales/(ar|ko)/contestants.yaml:[0-9]+:.*"));
+    EXPECT_THAT(names, testing::HasSubstr("playerNames: expected at least 31 entries"));
 }
 
 } // namespace
