@@ -2,10 +2,7 @@
 
 #include "framework/core/tasks/TaskSequence.h"
 #include "framework/ui/transitions/Immediate.h"
-#include "match/game/Game.h"
-#include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryManager.h"
-#include "meta/collections/skins/SkinManager.h"
+#include "meta/screens/ScreenPreview.h"
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
@@ -14,24 +11,11 @@
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
 #include "meta/screens/splash/SplashScreen.h"
-#include "services/ads/PublisherMediationNetwork.h"
-#include "services/ads/VorlaAdvertisement.h"
-#include "services/publisher_sdk/LMMediation.h"
-#include "services/publisher_sdk/LMMediationCallbacks.h"
 
 namespace topsix {
 
 void HomePreview::OnFirstFrame() {
-    if (!Game::Instance()->playerSave)
-        Game::Instance()->LoadRecords();
-    if (const Handle<SkinManager> skins = SkinManager::Existing())
-        skins->Initialize();
-    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
-        sceneries->Initialize();
-    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-        puzzles->Initialize();
-    LMMediation::Callbacks().OnInitialized.Add({this, &HomePreview::OnMediationInitialized});
-    PublisherMediationNetwork::Start();
+    ScreenPreview::Start(this);
     PerRun<ScreenSeams>().playTournament = [this] { PlayRound(); };
     PerRun<ScreenSeams>().showSettings = [this] { ShowNextPopup(); };
 
@@ -57,14 +41,6 @@ void HomePreview::ShowNextPopup() {
     case 2: return RestartPopup::Instance()->Show();
     default: return ShowVeil();
     }
-}
-
-void HomePreview::OnMediationInitialized(bool) {
-    const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
-    if (ads->GetMediation())
-        return;
-    ads->Initialize();
-    ads->SetNoAds(true, false);
 }
 
 void HomePreview::ShowHome() {

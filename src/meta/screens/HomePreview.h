@@ -11,7 +11,6 @@ class HomePreview : public Component {
 private:
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void OnMediationInitialized(bool success);
     void PlayRound();
     void ShowHome();
     void ShowNextPopup();

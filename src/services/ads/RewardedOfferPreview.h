@@ -19,7 +19,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnMediationInitialized(bool success);
     void ShowCoins();
 
     int earned = 0;

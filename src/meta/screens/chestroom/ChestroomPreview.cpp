@@ -2,14 +2,8 @@
 
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
-#include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryManager.h"
-#include "meta/collections/skins/SkinManager.h"
+#include "meta/screens/ScreenPreview.h"
 #include "meta/screens/chestroom/ChestroomVisit.h"
-#include "services/ads/PublisherMediationNetwork.h"
-#include "services/ads/VorlaAdvertisement.h"
-#include "services/publisher_sdk/LMMediation.h"
-#include "services/publisher_sdk/LMMediationCallbacks.h"
 
 namespace topsix {
 
@@ -20,30 +14,13 @@ constexpr int keysOfAWonMatch = 3;
 } // namespace
 
 void ChestroomPreview::OnFirstFrame() {
-    if (!Game::Instance()->playerSave)
-        Game::Instance()->LoadRecords();
-    if (const Handle<SkinManager> skins = SkinManager::Existing())
-        skins->Initialize();
-    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
-        sceneries->Initialize();
-    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-        puzzles->Initialize();
-    LMMediation::Callbacks().OnInitialized.Add({this, &ChestroomPreview::OnMediationInitialized});
-    PublisherMediationNetwork::Start();
+    ScreenPreview::Start(this);
 
     PlayerSave& player = *Game::Instance()->playerSave;
     player.ResetChestCounter();
     player.IncrementChestCounter(chestCounter);
     player.Save();
     Visit();
-}
-
-void ChestroomPreview::OnMediationInitialized(bool) {
-    const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
-    if (ads->GetMediation())
-        return;
-    ads->Initialize();
-    ads->SetNoAds(true, false);
 }
 
 void ChestroomPreview::Visit() {

@@ -10,7 +10,6 @@ namespace topsix {
 class ChestroomPreview : public Component {
 private:
     void OnFirstFrame() override;
-    void OnMediationInitialized(bool success);
     void Visit();
 
     /// The visits counted before the first one, which pick its best prize.

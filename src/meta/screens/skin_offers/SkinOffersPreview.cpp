@@ -4,6 +4,7 @@
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 #include "meta/collections/skins/SkinManager.h"
+#include "meta/screens/ScreenPreview.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/skin_offers/MenuSkinOffer.h"
 #include "meta/screens/skin_offers/MenuSkinOfferDance.h"
@@ -11,10 +12,6 @@
 #include "meta/screens/skin_offers/MenuSkinOfferGift.h"
 #include "meta/screens/skin_offers/MenuSkinOfferPack.h"
 #include "meta/screens/skin_offers/MenuSkinOfferScratch.h"
-#include "services/ads/PublisherMediationNetwork.h"
-#include "services/ads/VorlaAdvertisement.h"
-#include "services/publisher_sdk/LMMediation.h"
-#include "services/publisher_sdk/LMMediationCallbacks.h"
 
 namespace topsix {
 
@@ -34,25 +31,13 @@ void Present(const Tracked* owner, std::function<void()> then) {
 } // namespace
 
 void SkinOffersPreview::OnFirstFrame() {
-    if (!Game::Instance()->playerSave)
-        Game::Instance()->LoadRecords();
+    ScreenPreview::Start(this);
     PlayerSave& player = *Game::Instance()->playerSave;
     if (player.Currency() < startCoins) {
         player.IncrementCurrency(startCoins - player.Currency());
         player.Save();
     }
-    SkinManager::Instance()->Initialize();
-    LMMediation::Callbacks().OnInitialized.Add({this, &SkinOffersPreview::OnMediationInitialized});
-    PublisherMediationNetwork::Start();
     ShowNext();
-}
-
-void SkinOffersPreview::OnMediationInitialized(bool) {
-    const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
-    if (ads->GetMediation())
-        return;
-    ads->Initialize();
-    ads->SetNoAds(true, false);
 }
 
 void SkinOffersPreview::ShowNext() {

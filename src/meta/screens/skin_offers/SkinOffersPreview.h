@@ -10,7 +10,6 @@ namespace topsix {
 class SkinOffersPreview : public Component {
 private:
     void OnFirstFrame() override;
-    void OnMediationInitialized(bool success);
     void ShowNext();
 
     int startCoins = 1000;

@@ -5,9 +5,7 @@
 #include "match/contestants/Contestant.h"
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
-#include "meta/collections/puzzles/PuzzleManager.h"
-#include "meta/collections/sceneries/SceneryManager.h"
-#include "meta/collections/skins/SkinManager.h"
+#include "meta/screens/ScreenPreview.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
 #include "modes/tournaments/TournamentList.h"
 #include "modes/tournaments/TournamentManager.h"
@@ -16,11 +14,7 @@
 #include "modes/tournaments/screens/MenuTournamentRemaining.h"
 #include "modes/tournaments/screens/MenuTournamentSearching.h"
 #include "modes/tournaments/screens/MenuTournamentVictory.h"
-#include "services/ads/PublisherMediationNetwork.h"
-#include "services/ads/VorlaAdvertisement.h"
 #include "services/geoip/GeoIp.h"
-#include "services/publisher_sdk/LMMediation.h"
-#include "services/publisher_sdk/LMMediationCallbacks.h"
 
 namespace topsix {
 
@@ -38,27 +32,10 @@ void Tap(TaskSequence& sequence, const Handle<Screen>& screen) {
 } // namespace
 
 void TournamentScreensPreview::OnFirstFrame() {
-    if (!Game::Instance()->playerSave)
-        Game::Instance()->LoadRecords();
+    ScreenPreview::Start(this);
     Game::Instance()->playerSave->SetPlayerName(playerName);
-    if (const Handle<SkinManager> skins = SkinManager::Existing())
-        skins->Initialize();
-    if (const Handle<SceneryManager> sceneries = SceneryManager::Existing())
-        sceneries->Initialize();
-    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-        puzzles->Initialize();
     GeoIp::Instance()->Initialize();
-    LMMediation::Callbacks().OnInitialized.Add({this, &TournamentScreensPreview::OnMediationInitialized});
-    PublisherMediationNetwork::Start();
     Play();
-}
-
-void TournamentScreensPreview::OnMediationInitialized(bool) {
-    const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
-    if (ads->GetMediation())
-        return;
-    ads->Initialize();
-    ads->SetNoAds(true, false);
 }
 
 void TournamentScreensPreview::ShowContestants(int count) {

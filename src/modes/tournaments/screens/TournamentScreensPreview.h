@@ -12,7 +12,6 @@ namespace topsix {
 class TournamentScreensPreview : public Component {
 private:
     void OnFirstFrame() override;
-    void OnMediationInitialized(bool success);
     void Play();
     void ShowContestants(int count);
 
