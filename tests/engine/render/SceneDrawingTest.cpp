@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/portraits/Portrait.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/CameraView.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/QuadBatch.h"
 #include "engine/render/scene/RenderScene.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "support/DrawingTest.h"
 
@@ -223,6 +225,22 @@ TEST_F(SceneDrawingTest, APortraitIsDrawnOnceAndApartFromTheScene) {
         EXPECT_EQ(renderer.GetCounts().drawCalls, calls);
     }
     EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(SceneDrawingTest, APortraitInAFileIsOneSpriteForEveryImageThatNamesIt) {
+    Assets::Provide("pictures/square", R"(
+        type: Portrait
+        subject: {children: [{position: [0, 0, -10], components: [Camera]}]}
+    )");
+    SceneObject* canvas = Build(R"(
+        rect: {}
+        components: [Canvas]
+        children: [{components: [Image: {sprite: pictures/square}]}, {components: [Image: {sprite: pictures/square}]}]
+    )");
+    const std::vector<Image*> images = canvas->GetComponentsInChildren<Image>();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Portrait*>(images[0]->sprite.get()));
+    EXPECT_EQ(images[0]->sprite, images[1]->sprite);
 }
 
 TEST_F(SceneDrawingTest, AMirroredObjectStillShowsItsOutside) {

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Sprite.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Node.h"
 #include "engine/core/Application.h"
 #include "engine/render/Texture.h"
@@ -19,6 +20,11 @@ constexpr float sizesPerDoubling = 3;
 Ref<Sprite> Sprite::LoadFile(const std::string& path) {
     const std::string file = path + ".svg";
     std::optional<std::string> svg = App().Host().AssetFiles().Read(file);
+    // A picture that the game draws itself, such as a portrait, is written in YAML. Named by its path, it is one
+    // sprite for all that show it, and drawn once.
+    if (!svg && Assets::Exists(path))
+        return std::static_pointer_cast<Sprite>(
+            Assets::Load(Assets::ReadExpanded(path), {WantedType::Of<Sprite>(), nullptr}));
     if (!svg)
         throw DataError("there is no picture " + file);
     const auto sprite = std::make_shared<Sprite>();
