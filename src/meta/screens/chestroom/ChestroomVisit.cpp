@@ -21,12 +21,12 @@ void VisitChestroom(const Tracked* owner, Callback<> done) {
             room->SetOnFinishCallback(step.Condition());
             room->Show();
         })
-        .AddTaskCondition([band](TaskCondition& step) {
+        // The band and the room leave together.
+        .AddTaskCondition([room, band](TaskCondition& step) {
             if (band)
                 band->Hide(step.Condition());
-            step.CheckCondition();
+            room->Hide(step.Condition());
         })
-        .AddTaskCondition([room](TaskCondition& step) { room->Hide(step.Condition()); })
         .AddTask([done] { done.Invoke(); })
         .Start();
 }
