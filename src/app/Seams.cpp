@@ -8,7 +8,9 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/debug/MenuTournamentDebug.h"
 #include "meta/screens/ScreenSeams.h"
+#include "meta/screens/settings/MenuSettings.h"
 #include "meta/screens/shop/MenuShop.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
@@ -52,6 +54,18 @@ void FillScreenSeams() {
     screens.isTutorial = [] {
         const Tournament* tournament = CurrentTournament();
         return !tournament || tournament->tournamentData.type == TournamentData::Types::Tutorial;
+    };
+    screens.showSettings = [] {
+        if (const Handle<MenuSettings> settings = MenuSettings::Instance())
+            settings->Show();
+    };
+    screens.showTournamentDebug = [] {
+        if (const Handle<MenuTournamentDebug> debug = MenuTournamentDebug::Instance())
+            debug->Show();
+    };
+    screens.hideTournamentDebug = [] {
+        if (const Handle<MenuTournamentDebug> debug = MenuTournamentDebug::Instance(); debug && debug->IsDisplayed())
+            debug->Hide();
     };
     screens.showShop = ShowShop;
 }

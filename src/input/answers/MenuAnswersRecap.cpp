@@ -5,10 +5,12 @@
 #include "engine/tween/ObjectTweens.h"
 #include "framework/localization/components/LocalizeLabels.h"
 #include "input/answers/RecapLine.h"
+#include "match/game/Settings.h"
 #include "match/matches/MatchManager.h"
 #include "match/questions/Answer.h"
 #include "match/questions/GivenAnswer.h"
 #include "match/questions/QuestionSave.h"
+#include "match/screens/debug/DebugQuestions.h"
 
 namespace topsix {
 namespace {
@@ -45,11 +47,17 @@ void MenuAnswersRecap::OnShowStart() {
     if (title)
         if (const auto localize = title->GetObject()->GetComponent<LocalizeLabel>())
             localize->ForceUpdate();
+    if (Settings::Instance()->debug)
+        if (const Handle<DebugQuestions> debug = DebugQuestions::Instance())
+            debug->Show();
 }
 
 void MenuAnswersRecap::OnHideStart() {
     Ui::OnHideStart();
     TweenScale(containerRectTransform, 0.f, popDuration);
+    if (Settings::Instance()->debug)
+        if (const Handle<DebugQuestions> debug = DebugQuestions::Instance(); debug && debug->IsDisplayed())
+            debug->Hide();
 }
 
 void MenuAnswersRecap::OnHideEnd() {

@@ -78,6 +78,9 @@ public:
     Curve easeOutBackMedium = Curve::Linear(0, 0, 1, 1);
     Curve easeInOutBackPlus = Curve::Linear(0, 0, 1, 1);
 
+    /// A web address, or a page shipped among the assets, such as "pages/privacy.html".
+    std::string privacyPolicyAddress = "pages/privacy.html";
+
     bool editorSkipLoading = false;
     bool debugEditor = true;
     /// Shows the debug screens and buttons.
@@ -99,7 +102,7 @@ public:
                    dailyChallengePrize, notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart,
                    specialSkinOfferStartAt, specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery,
                    inGameSaveDuration, easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus,
-                   editorSkipLoading, debugEditor, debug, englishAbTest))
+                   privacyPolicyAddress, editorSkipLoading, debugEditor, debug, englishAbTest))
 };
 
 } // namespace topsix

@@ -8,6 +8,11 @@
 #include "framework/ui/widgets/RawImageCamera.h"
 #include "match/contestants/Contestant.h"
 #include "match/screens/MatchScreensPreview.h"
+#include "match/screens/debug/DebugLocalization.h"
+#include "match/screens/debug/DebugPunishment.h"
+#include "match/screens/debug/DebugQuestions.h"
+#include "match/screens/debug/MenuQuestionDebug.h"
+#include "match/screens/debug/MenuTournamentDebug.h"
 #include "match/screens/intros/MenuHintTuto.h"
 #include "match/screens/intros/MenuRound1Searching.h"
 #include "match/screens/intros/MenuRound2.h"
@@ -34,6 +39,8 @@ namespace topsix {
 
 void AddMatchScreenTypes() {
     AddTypes<MenuQuestion, Uis::MenuQuestions::HudLayout, MenuVictory, MatchScreensPreview>();
+    AddTypes<MenuQuestionDebug, DebugQuestions, DebugPunishment, Uis::DebugPunishments::PunishmentButton,
+             MenuTournamentDebug, DebugLocalization>();
     AddTypes<MenuContinue, MenuHint, MenuPunishment, MenuPuzzle, MenuRevive>();
     AddTypes<LineResult, PlayerWinner, MenuScoreRecap>();
     AddTypes<MenuRound1Searching, MenuTutorial, MenuHintTuto>();

@@ -22,6 +22,9 @@
 #include "meta/screens/popups/ResumePopup.h"
 #include "meta/screens/rewards/GaugeMultiplicator.h"
 #include "meta/screens/rewards/MenuClaimReward.h"
+#include "meta/screens/settings/LanguageDropdownItem.h"
+#include "meta/screens/settings/MenuCredits.h"
+#include "meta/screens/settings/MenuSettings.h"
 #include "meta/screens/shop/MenuShop.h"
 #include "meta/screens/shop/PuzzleTab.h"
 #include "meta/screens/shop/ScrollSnapElementPuzzle.h"
@@ -47,6 +50,7 @@ void AddMetaScreenTypes() {
     AddTypes<MenuNoInternet, MenuRatingPopup, ResumePopup, RestartPopup, BackgroundBlackDefault, BackgroundPopup>();
     AddTypes<MenuSkinOffer, MenuSkinOffers::SkinItem, MenuSkinOfferPack, MenuSkinOfferDance, MenuSkinOfferExplosion,
              MenuSkinOfferGift, MenuSkinOfferScratch, MenuSkinOfferScratchs::ScratchCardHelper, SkinOffersPreview>();
+    AddTypes<MenuSettings, MenuCredits, LanguageDropdownItem>();
     AddTypes<MenuShop, SkinButton, ScrollSnapElementSkin, ScrollSnapElementPuzzle, PuzzleTab>();
 }
 

@@ -1,14 +1,26 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include "platform/PageAddress.h"
 #include "platform/desktop/AssetFolder.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <random>
 
 namespace topsix::platform {
+namespace {
+
+/// A file address of an HTML file that is there.
+bool IsLocalPage(const std::string& address) {
+    const std::optional<std::string> path = PathOfFileAddress(address);
+    std::error_code error;
+    return path && path->ends_with(".html") && std::filesystem::is_regular_file(*path, error);
+}
+
+} // namespace
 
 DesktopHost::DesktopHost(const std::string& folder, std::optional<Size> size)
     : assetFiles(FindAssetFolder()), dataFolder(folder), dataFiles(dataFolder.Path()), window(size),
@@ -67,8 +79,10 @@ std::string DesktopHost::Locale() const {
 }
 
 bool DesktopHost::OpenPage(const std::string& address) {
-    // The desktop's opener gets the address as one argument, but it would as gladly run a file or take an option.
-    return (address.starts_with("https://") || address.starts_with("http://")) && SDL_OpenURL(address.c_str()) == 0;
+    // The desktop's opener gets the address as one argument, but it would as gladly run a file or take an option: so
+    // beside web addresses it takes only pages that lie on this device.
+    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    return (web || IsLocalPage(address)) && SDL_OpenURL(address.c_str()) == 0;
 }
 
 void DesktopHost::Rumble(float strength, float seconds) {

@@ -28,7 +28,7 @@ public:
     std::uint64_t NextSeed() override;
     std::string Locale() const override;
     bool IsOnline() const override { return connectivity.IsOnline(); }
-    /// Opens web addresses only.
+    /// Opens web addresses, and the file addresses of HTML pages on this device.
     bool OpenPage(const std::string& address) override;
     void Rumble(float strength, float seconds) override;
     void KeepScreenAwake(bool awake) override;

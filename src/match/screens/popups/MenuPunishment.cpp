@@ -4,7 +4,9 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/core/device/Device.h"
 #include "match/game/Game.h"
+#include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/debug/DebugPunishment.h"
 
 namespace topsix {
 
@@ -43,10 +45,16 @@ void MenuPunishment::ShowButtons(float duration, Callback<> callback) {
     canvasGroup->GetObject()->SetActive(true);
     fade.Kill();
     fade = TweenAlpha(canvasGroup, 1, duration).From(0).OnComplete(callback);
+    if (Settings::Instance()->debug)
+        if (const Handle<DebugPunishment> debug = DebugPunishment::Instance())
+            debug->Show();
 }
 
 void MenuPunishment::HideButtons(float duration, Callback<> callback) {
     SetLive(false);
+    if (Settings::Instance()->debug)
+        if (const Handle<DebugPunishment> debug = DebugPunishment::Instance(); debug && debug->IsDisplayed())
+            debug->Hide();
     fade.Kill();
     fade = TweenAlpha(canvasGroup, 0, duration).From(1).OnComplete([this, callback] {
         canvasGroup->GetObject()->SetActive(false);

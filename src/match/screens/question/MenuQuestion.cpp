@@ -5,9 +5,11 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/graphics/EllipseShape.h"
 #include "engine/ui/graphics/RectangleShape.h"
+#include "match/game/Settings.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
+#include "match/screens/debug/MenuQuestionDebug.h"
 #include "meta/screens/ScreenSeams.h"
 
 namespace topsix {
@@ -60,6 +62,16 @@ void MenuQuestion::OnShowStart() {
     tutoSkipCanvasGroup->GetObject()->SetActive(false);
     tutoSkipTapToContinueCanvasGroup->GetObject()->SetActive(false);
     tutoSkipButtonObject->SetActive(false);
+    if (Settings::Instance()->debug)
+        if (const Handle<MenuQuestionDebug> debug = MenuQuestionDebug::Instance())
+            debug->Show();
+}
+
+void MenuQuestion::OnHideStart() {
+    Ui::OnHideStart();
+    if (Settings::Instance()->debug)
+        if (const Handle<MenuQuestionDebug> debug = MenuQuestionDebug::Instance(); debug && debug->IsDisplayed())
+            debug->Hide();
 }
 
 void MenuQuestion::OnHideEnd() {
@@ -100,6 +112,8 @@ void MenuQuestion::SetPlayer1Color(Color color) {
         player1GaugeBackground->color = color;
     if (player1ScoreBackground)
         player1ScoreBackground->color = color;
+    if (const Handle<MenuQuestionDebug> debug = MenuQuestionDebug::Instance(); debug && Settings::Instance()->debug)
+        debug->SetPlayerColor(color);
 }
 
 void MenuQuestion::SetPlayer2Color(Color color) {
@@ -107,6 +121,8 @@ void MenuQuestion::SetPlayer2Color(Color color) {
         player2GaugeBackground->color = color;
     if (player2ScoreBackground)
         player2ScoreBackground->color = color;
+    if (const Handle<MenuQuestionDebug> debug = MenuQuestionDebug::Instance(); debug && Settings::Instance()->debug)
+        debug->SetOpponentColor(color);
 }
 
 void MenuQuestion::SetScore(const Handle<Label>& text, const Handle<RectTransform>& gauge, Tween& tween, int score) {

@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnShowStart() override;
+    void OnHideStart() override;
     void OnHideEnd() override;
 
 private:
