@@ -1,6 +1,7 @@
 #include "meta/screens/shop/ScrollSnapElementSkin.h"
 
 #include "engine/assets/Checker.h"
+#include "meta/collections/skins/Skin.h"
 #include "meta/screens/shop/SkinButton.h"
 
 namespace topsix {
@@ -9,6 +10,8 @@ void ScrollSnapElementSkin::SetSkins(const std::vector<Ref<Skin>>& skins) {
     for (const Ref<Skin>& skin : skins) {
         SkinButton* button = skinButton->Clone();
         button->GetObject()->SetAsLastSibling();
+        // By the skin, so that a script can find it.
+        button->GetObject()->name = skin->guid;
         button->SetSkin(skin);
         skinButtons.emplace_back(button);
     }
