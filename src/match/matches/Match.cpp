@@ -99,10 +99,11 @@ int Match::OpponentScore() const {
 }
 
 void Match::RoundCompleted(int completedRound) {
-    if (completedRound != roundIndex || completedRound <= lastCompletedRound ||
+    // A debug win moves the match on to its last round while an earlier one plays out: that one's end is the match's.
+    if (completedRound > roundIndex || completedRound <= lastCompletedRound ||
         !liveRounds[completedRound]->IsCompleted())
         return;
-    lastCompletedRound = completedRound;
+    lastCompletedRound = roundIndex;
     const int last = static_cast<int>(liveRounds.size()) - 1;
     if (roundIndex >= last) {
         EndMatch();

@@ -9,6 +9,9 @@ namespace topsix::Uis::DebugPunishments {
 void PunishmentButton::SetPunishment(Ref<Punishments::PunishmentElement> element) {
     punishment = std::move(element);
     text->SetText(punishment ? punishment->name : "");
+    // So that a script can tell the lines apart.
+    if (punishment)
+        GetObject()->name = punishment->AnalyticsName();
 }
 
 void PunishmentButton::OnClick() {
