@@ -320,14 +320,15 @@ void MenuShop::ButtonSkinBuyRandom() {
                     skinScrollSnap->SnapToIndex(i);
                     break;
                 }
+    // A skin on no page is not sold, and so not reported as sold.
+    if (!found)
+        return;
     LMAnalytics::NewDesignEvent("ShopRandomSkin", 0);
     VorlaEvent("Buy_skin")
         .AddParameter("Skin_ID", skin->OldId())
         .AddParameter("Cost", price)
         .AddParameter("How", "Shop_currency")
         .Send();
-    if (!found)
-        return;
     granting = true;
     Block();
     delay = Tween::DelayedCall(this, purchaseSeconds, [this, found, price] {
