@@ -1,28 +1,12 @@
 #pragma once
 
-#include "framework/ui/screens/Ui.h"
+#include "match/screens/intros/MenuRoundCountdown.h"
 
 namespace topsix {
 
-class RoundCountdown;
-
-/// The countdown before the second round. It calls back once at GO; the match hides it.
-class MenuRound2 : public Ui<MenuRound2> {
-public:
-    Callback<> onFinishCallback;
-
-    void SetOnFinishCallback(Callback<> callback) { onFinishCallback = std::move(callback); }
-
-    void Check(const Checker& check) const;
-
-protected:
-    void OnShowStart() override;
-    void OnHideEnd() override;
-
-private:
-    Handle<RoundCountdown> countdown;
-
-    REFLECT(MenuRound2, Ui, FIELDS(countdown))
+/// The countdown before the second round.
+class MenuRound2 : public MenuRoundCountdown<MenuRound2> {
+    REFLECT(MenuRound2, MenuRoundCountdown)
 };
 
 } // namespace topsix

@@ -1,28 +1,12 @@
 #pragma once
 
-#include "framework/ui/screens/Ui.h"
+#include "match/screens/intros/MenuRoundCountdown.h"
 
 namespace topsix {
 
-class RoundCountdown;
-
-/// The countdown before the third round. It calls back once at GO; the match hides it.
-class MenuRound3 : public Ui<MenuRound3> {
-public:
-    Callback<> onFinishCallback;
-
-    void SetOnFinishCallback(Callback<> callback) { onFinishCallback = std::move(callback); }
-
-    void Check(const Checker& check) const;
-
-protected:
-    void OnShowStart() override;
-    void OnHideEnd() override;
-
-private:
-    Handle<RoundCountdown> countdown;
-
-    REFLECT(MenuRound3, Ui, FIELDS(countdown))
+/// The countdown before the third round.
+class MenuRound3 : public MenuRoundCountdown<MenuRound3> {
+    REFLECT(MenuRound3, MenuRoundCountdown)
 };
 
 } // namespace topsix
