@@ -83,6 +83,16 @@ TEST_F(MatchTest, AnEndedRoundIsTakenOnce) {
     EXPECT_EQ(match.RoundIndex(), 1);
 }
 
+TEST_F(MatchTest, AMatchWonByTheDebugInItsFirstRoundEndsWhenThatRoundDoes) {
+    Play();
+    Current().DebugPlayerWin();
+    Current().DebugPlayerWin();
+    Frames();
+    EXPECT_TRUE(stage->transitions.empty());
+    EXPECT_EQ(tournament->ends, std::vector<ResultTypes>{ResultTypes::Win});
+    EXPECT_EQ(MatchManager::Instance()->CurrentMatch(), nullptr);
+}
+
 TEST_F(MatchTest, ALostMatchHandsOverItsLossAndTheChestroomWaitsForAWin) {
     Player().IncrementKey(3);
     Play();
