@@ -1,12 +1,11 @@
 #include "match/screens/popups/MenuPuzzle.h"
-#include "meta/EmptySet.h"
+#include "meta/PuzzleSets.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/puzzles/PuzzleUi.h"
 #include "meta/collections/sceneries/SceneryManager.h"
 #include "meta/screens/MetaScreenTest.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
-#include "services/remote_config/RemoteConfig.h"
 
 #include <optional>
 
@@ -26,19 +25,7 @@ protected:
         Screens("  - use: screens/MenuCurrency\n  - use: screens/MenuHome\n  - use: screens/MenuPuzzle");
     }
 
-    static void Provide() {
-        for (const char* name : {"home", "beach"})
-            ProvideEmptySet(name);
-        Assets::Provide("t/home_puzzle", "{guid: home-puzzle}");
-        Assets::Provide("t/puzzle", "{guid: beach-puzzle, oldId: 4, numberOfPiece: 2, puzzleUi: "
-                                    "{use: puzzles/view, with: {columns: 2, rows: 1}}}");
-        Assets::Provide("t/puzzles", "{saveName: TestPuzzles, elements: [t/home_puzzle, t/puzzle]}");
-        Assets::Provide("t/home", "{guid: home, defaultState: Equipped, sceneryData: {sceneName: home}, "
-                                  "puzzleElement: t/home_puzzle}");
-        Assets::Provide("t/beach", "{guid: beach, oldId: 3, sceneryData: {sceneName: beach}, puzzleElement: t/puzzle}");
-        Assets::Provide("t/sceneries", "{saveName: TestSets, defaultSceneryLibraryElement: t/home, "
-                                       "elements: [t/home, t/beach]}");
-    }
+    static void Provide() { ProvideBeachPuzzle(2, 1); }
 
     static MenuPuzzle& Popup() { return *MenuPuzzle::Instance(); }
     static MenuHome& Home() { return *MenuHome::Instance(); }
@@ -49,11 +36,6 @@ protected:
         return *SceneryManager::Instance()->GetSceneryLibrary()->GetElementByGuid("beach");
     }
     bool Shown(std::string_view path) { return Popup().GetObject()->Search(path)->IsActive(); }
-    void SetUnlockScenery(std::string_view value) {
-        for (RemoteConfig<>* key : RemoteConfig<>::RemoteConfigs())
-            if (key->Key() == "unlockScenery")
-                key->SetFromFetch(std::string(value));
-    }
     /// Shows the puzzle and unlocks a piece; the answer lands in `answer`.
     void UnlockPiece() {
         Popup().SetPuzzleElement(PuzzleManager::Instance()->GetPuzzleLibrary()->GetElementByGuid("beach-puzzle"));

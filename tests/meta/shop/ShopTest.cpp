@@ -1,6 +1,6 @@
 #include "framework/ui/widgets/carousel/ScrollSnap.h"
 #include "match/saves/PlayerSave.h"
-#include "meta/EmptySet.h"
+#include "meta/PuzzleSets.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/sceneries/SceneryManager.h"
 #include "meta/collections/skins/SkinManager.h"
@@ -8,7 +8,6 @@
 #include "meta/screens/shop/MenuShop.h"
 #include "meta/screens/shop/ScrollSnapElementSkin.h"
 #include "meta/screens/shop/SkinButton.h"
-#include "services/remote_config/RemoteConfig.h"
 
 namespace topsix {
 namespace {
@@ -42,17 +41,7 @@ protected:
         Assets::Provide("t/video", SkinYaml("video", "oldId: 3, skinType: RewardedShop"));
         Assets::Provide("t/skins",
                         "{saveName: TestSkins, defaultSkin: t/plain, elements: [t/plain, t/d1, t/d2, t/video]}");
-        for (const char* name : {"home", "beach"})
-            ProvideEmptySet(name);
-        Assets::Provide("t/home_puzzle", "{guid: home-puzzle}");
-        Assets::Provide("t/puzzle", "{guid: beach-puzzle, numberOfPiece: 2, puzzleUi: "
-                                    "{use: puzzles/view, with: {columns: 2, rows: 1}}}");
-        Assets::Provide("t/puzzles", "{saveName: TestPuzzles, elements: [t/home_puzzle, t/puzzle]}");
-        Assets::Provide("t/home", "{guid: home, defaultState: Equipped, sceneryData: {sceneName: home}, "
-                                  "puzzleElement: t/home_puzzle}");
-        Assets::Provide("t/beach", "{guid: beach, sceneryData: {sceneName: beach}, puzzleElement: t/puzzle}");
-        Assets::Provide("t/sceneries", "{saveName: TestSets, defaultSceneryLibraryElement: t/home, "
-                                       "elements: [t/home, t/beach]}");
+        ProvideBeachPuzzle(2, 1);
     }
 
     static MenuShop& Shop() { return *MenuShop::Instance(); }
@@ -67,11 +56,6 @@ protected:
         throw std::logic_error("no button");
     }
     bool Shown(std::string_view path) { return Shop().GetObject()->Search(path)->IsActive(); }
-    static void SetUnlockScenery(std::string_view value) {
-        for (RemoteConfig<>* key : RemoteConfig<>::RemoteConfigs())
-            if (key->Key() == "unlockScenery")
-                key->SetFromFetch(std::string(value));
-    }
     static SceneryLibraryElement& Beach() {
         return *SceneryManager::Instance()->GetSceneryLibrary()->GetElementByGuid("beach");
     }

@@ -4,7 +4,7 @@
 #include "framework/cameras/VorlaCamera.h"
 #include "match/cameras/CameraClone.h"
 #include "match/screens/popups/MenuPuzzle.h"
-#include "meta/EmptySet.h"
+#include "meta/PuzzleSets.h"
 #include "meta/collections/puzzles/PuzzleLibrary.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/sceneries/SceneryManager.h"
@@ -24,17 +24,7 @@ namespace {
 class TournamentScreensTest : public MetaScreenTest {
 protected:
     TournamentScreensTest() {
-        for (const char* name : {"home", "beach"})
-            ProvideEmptySet(name);
-        Assets::Provide("t/home_puzzle", "{guid: home-puzzle}");
-        Assets::Provide("t/puzzle", "{guid: beach-puzzle, numberOfPiece: 10, puzzleUi: "
-                                    "{use: puzzles/view, with: {columns: 5, rows: 2}}}");
-        Assets::Provide("t/puzzles", "{saveName: TestPuzzles, elements: [t/home_puzzle, t/puzzle]}");
-        Assets::Provide("t/home", "{guid: home, defaultState: Equipped, sceneryData: {sceneName: home}, "
-                                  "puzzleElement: t/home_puzzle}");
-        Assets::Provide("t/beach", "{guid: beach, sceneryData: {sceneName: beach}, puzzleElement: t/puzzle}");
-        Assets::Provide("t/sceneries", "{saveName: TestSets, defaultSceneryLibraryElement: t/home, "
-                                       "elements: [t/home, t/beach]}");
+        ProvideBeachPuzzle(5, 2);
         Build("components: [SceneryManager: {sceneryLibrary: t/sceneries}, PuzzleManager: {puzzleLibrary: "
               "t/puzzles}]");
         Build("components: [Camera, CameraBrain, VorlaCamera]");
