@@ -1,7 +1,7 @@
 # A game killed while a video plays inside the third match of a bracket (after its first round, after its second,
 # and on the punishment after its third) or on the prize screen offers, at its next start, to go on: the same
-# opponent with the rounds already played, the match settled when all three were, or the victory again. A start
-# eleven minutes after the kill offers nothing.
+# opponent with the rounds already played, the match settled when all three were, or the victory again. The start
+# after that offers nothing, and neither does one eleven minutes after the kill.
 source "$(dirname "$0")/support.bash"
 
 # play FOLDER SCRIPT: ";" separates the script's lines; each folder keeps the saves of one game.
@@ -35,12 +35,14 @@ for round in 2 3; do
 done
 
 # After the third round, on the punishment's video: the won match is settled, and the field shrinks to two.
-play round4 "$to_third;autoplay win until MenuPunishment;wait 1;tap MenuPunishment/Rewarded;wait 1;kill" >/dev/null
+killed=$(play round4 "$to_third;autoplay win until MenuPunishment;wait 1;tap MenuPunishment/Rewarded;wait 1;dump;kill" | jq .time)
 cp -r "$scratch/round4" "$scratch/late"
 play round4 "until ResumePopup 20;tap ResumePopup/Yes;until MenuTournamentRemaining 20;wait 6;expect /texts/MenuTournamentRemaining~1Body~1SafeArea~1Remaining~1Panel~1Face~1Count~1Label \"2\";tap MenuTournamentRemaining/Continue;until MenuRound1Searching" >/dev/null
+play round4 "until MenuHome 10;wait 1;expect /screens/1 \"MenuHome\"" >/dev/null
 
-# Eleven minutes after the kill the resume is not offered, and the bracket starts over from the home.
-play late "clock 0.1834;until MenuHome 10;wait 1;expect /screens/1 \"MenuHome\";expect /player/tournamentNum 1" >/dev/null
+# Eleven minutes after the kill the resume is not offered, and the bracket starts over from the home. Each start
+# of the game begins on the same calendar day and time, which the game's own time moves on.
+play late "clock $(jq -n "($killed + 11 * 60) / 3600");until MenuHome 10;wait 1;expect /screens/1 \"MenuHome\";expect /player/tournamentNum 1" >/dev/null
 
 # On the prize screen's video: the victory comes again, then the prize and the ticket to the next tournament.
 play prize "$to_third;autoplay win until MenuTournamentClaimPrize;wait 1;tap MenuTournamentClaimPrize/Double;wait 1;kill" >/dev/null
