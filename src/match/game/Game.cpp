@@ -164,9 +164,8 @@ void Game::OnMediationInitialized(bool) {
     VorlaAdvertisement& ads = *VorlaAdvertisement::Instance();
     ads.Initialize();
     ads.SetNoAds(true, false);
-    ads.OnInterstitialShow.Add({this, &Game::OnAdsShowSave});
+    // Only a rewarded video writes the record to resume from.
     ads.OnRewardedShow.Add({this, &Game::OnAdsShowSave});
-    ads.OnInterstitialHide.Add({this, &Game::OnAdsHideSave});
     ads.OnRewardedHide.Add({this, &Game::OnAdsHideSave});
 }
 
