@@ -9,14 +9,18 @@ hears() {
 printf '#!/bin/sh\necho "browser $# $1" >>probe.log\n' >xdg-open
 chmod +x xdg-open
 page='https://example.org/?a=$(id); b'
+# A page that comes with the game is opened by its file address.
+printf '<p>Top Six</p>\n' >'a page.html'
+shipped="file://$scratch/a%20page.html"
 
 start_display
-PATH=$scratch:$PATH LANG=ko_KR.UTF-8 TZ=KST-9 "$build/input_probe" "$page" file:///bin/sh >>probe.log &
+PATH=$scratch:$PATH LANG=ko_KR.UTF-8 TZ=KST-9 "$build/input_probe" "$page" "$shipped" file:///bin/sh >>probe.log &
 probe=$!
 hears "display 425x921"
 hears "locale ko-KR"
 hears "minutes ahead of UTC 540"
 hears "browser 1 $page"
+hears "browser 1 $shipped"
 hears "refused file:///bin/sh"
 window=$(game_window)
 
