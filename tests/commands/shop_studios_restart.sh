@@ -1,6 +1,7 @@
 # A finished puzzle unlocks its studio under both values of the remote setting "unlockScenery": at 1 the last piece
-# gives it, at 0 a video does. The player wears a studio from the home, plays a match in it, is cut off in the middle
-# of the bracket, wears another one at the next start and plays on; every start finds the studios as they were left.
+# gives it, at 0 a video does. The player wears a studio from the home and plays in it; cut off after a match of the
+# bracket, the next start comes back to the bracket's home, where another studio is worn before the bracket goes on.
+# Every start finds the studios as they were left.
 source "$(dirname "$0")/support.bash"
 
 # play UNLOCK SAVES SCRIPT: ";" separates the script's lines. The runs of one SAVES folder are one player's.
@@ -23,7 +24,7 @@ sunset="$classic;tap MenuShop/Studios/Carousel/Next;wait 1"
 # bracket is cut off after its first match.
 play 1 free "until MenuHome;$studios_tab;expect $count \"0/2\";$pieces;expect $count \"2/2\";expect $(label Selected) \"SELECTED\";tap MenuShop/Back;until MenuHome;tap MenuHome/Play;autoplay win until MenuTournamentTicket;tap MenuTournamentTicket/Join;autoplay win until MenuTournamentRemaining;wait 3;expect /texts/MenuTournamentRemaining~1Body~1SafeArea~1Remaining~1Panel~1Face~1Count~1Label \"8\";kill"
 
-# In the middle of the bracket, the sunset is still worn; the classic studio is worn again and the bracket goes on.
+# At the bracket's home the sunset is still worn; the classic studio is worn again and the bracket is played on.
 play 1 free "until MenuHome 10;$studios_tab;$sunset;expect $(label Selected) \"SELECTED\";tap MenuShop/Studios/Carousel/Prev;wait 1;expect $(label Select) \"SELECT\";tap MenuShop/Studios/Select;wait 0.5;expect $(label Selected) \"SELECTED\";tap MenuShop/Back;until MenuHome;tap MenuHome/Join;autoplay win until MenuTournamentRemaining;wait 3;kill"
 
 play 1 free "until MenuHome 10;$studios_tab;$sunset;expect $(label Select) \"SELECT\";$classic;expect $(label Selected) \"SELECTED\""
