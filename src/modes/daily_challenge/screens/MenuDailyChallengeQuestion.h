@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/screens/Ui.h"
+#include "modes/daily_challenge/DailyChallenge.h"
+
+#include <vector>
+
+namespace topsix {
+
+class CanvasGroup;
+class DailyChallengeButton;
+class EllipseShape;
+class Image;
+class Label;
+class ParticleSystem;
+class RectTransform;
+
+/// The screen over the daily challenge's stage while it is played: the question, a round counter, and one button per
+/// door, in the door's colours with its letter.
+class MenuDailyChallengeQuestion : public Ui<MenuDailyChallengeQuestion> {
+public:
+    /// The free area between the question and the buttons, where the crowd is framed.
+    Handle<RectTransform> playZoneRectTransform;
+    Handle<CanvasGroup> questionCanvasGroup;
+    Handle<Label> questionText;
+    Handle<DailyChallengeButton> button;
+    std::vector<Handle<DailyChallengeButton>> buttons;
+    Handle<CanvasGroup> buttonsCanvasGroup;
+    Handle<Image> counterProgressionBar;
+    Handle<RectTransform> counterCompleteRectTransform;
+    Handle<ParticleSystem> counterParticleSystem;
+    Handle<Image> counterChronoColored;
+    Handle<EllipseShape> counterCircleColored;
+    Color counterDefaultColor = Color::Black(), counterEndColor = Color::Black();
+
+    void SetQuestion(const std::string& label);
+    void PopQuestion(float duration, Callback<> callback = {});
+    void HideQuestion(float duration, Callback<> callback = {});
+
+    void AddAnswer(const DailyChallenge::Answer& answer, bool goodAnswer);
+    void ClearAnswers();
+    void PopAnswers(float duration, float delay, Callback<> callback = {});
+    void UnpopAnswers(float duration, float delay, Callback<> callback = {});
+    /// The percentages show, lowest first, and the doors open with them.
+    void ShowResults(float duration, float delay, Callback<> callback = {});
+    void BlockButtons();
+    /// Runs the counter for `from` seconds.
+    void PlayCounter(float from, Callback<> callback = {});
+    void UpdateSelectedButton(DailyChallengeButton& buttonSelected);
+    /// The height of the play zone as a fraction of the screen's.
+    float PlayZoneCenterYPercent() const;
+
+    void Check(const Checker& check) const;
+
+protected:
+    void OnShowStart() override;
+
+private:
+    Tween counterTween;
+
+    REFLECT(MenuDailyChallengeQuestion, Ui,
+            FIELDS(playZoneRectTransform, questionCanvasGroup, questionText, button, buttonsCanvasGroup,
+                   counterProgressionBar, counterCompleteRectTransform, counterParticleSystem, counterChronoColored,
+                   counterCircleColored, counterDefaultColor, counterEndColor))
+};
+
+} // namespace topsix
