@@ -15,6 +15,7 @@
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/VorlaAdvertisement.h"
+#include "services/ads/campaign/MonetizrManager.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
@@ -68,6 +69,14 @@ void FillScreenSeams() {
             debug->Hide();
     };
     screens.showShop = ShowShop;
+    screens.showTeaser = [] {
+        if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
+            campaigns->ShowTeaser();
+    };
+    screens.hideTeaser = [] {
+        if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
+            campaigns->HideTeaser();
+    };
 }
 
 } // namespace

@@ -21,12 +21,14 @@
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/PublisherMediationNetwork.h"
+#include "services/ads/campaign/MonetizrManager.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/VorlaNotificationManager.h"
 #include "services/publisher_sdk/LMMediation.h"
 #include "services/publisher_sdk/LMMediationCallbacks.h"
+#include "services/publisher_sdk/audio/LMAudioAds.h"
 #include "services/remote_config/RemoteConfigList.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/sdk/VorlaSdk.h"
@@ -77,6 +79,9 @@ void StartServices(Game& game) {
     LMMediation::Callbacks().OnInitialized.Add({&game, &Game::OnMediationInitialized});
     // On a phone the publisher's module starts by itself; here the game starts its stand-in.
     PublisherMediationNetwork::Start();
+    if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
+        campaigns->Initialize();
+    LMAudioAds::Start();
 }
 
 void CountSession(const Game& game) {

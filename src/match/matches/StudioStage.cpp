@@ -22,6 +22,7 @@
 #include "match/stage/Scenery.h"
 #include "meta/collections/sceneries/SceneryManager.h"
 #include "meta/screens/popups/BackgroundBlackDefault.h"
+#include "services/ads/campaign/MonetizrManager.h"
 
 namespace topsix::Matches {
 namespace {
@@ -147,7 +148,13 @@ void StudioStage::ShowRoundTransition(Match&, int next, Callback<> done) {
             cover->Show(step.Condition());
         step.CheckCondition();
     });
-    // The brand campaign's daily popup after the second round is not played yet.
+    // After the second round the brand campaigns may show their daily popup; the third round's intro waits for it.
+    if (next == 2)
+        transition.AddTaskCondition([](TaskCondition& step) {
+            if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
+                campaigns->ShowDailyPopup(step.Condition());
+            step.CheckCondition();
+        });
     transition
         .AddTaskCondition([next](TaskCondition& step) {
             if (next == 1) {

@@ -3,6 +3,8 @@
 
 #include "match/matches/StudioStage.h"
 
+#include "services/ads/audio/AudioAds.h"
+
 #include "engine/tween/Tween.h"
 #include "framework/ui/transitions/Immediate.h"
 #include "input/answers/MenuAnswersRecap.h"
@@ -222,6 +224,8 @@ void StudioStage::ShowScore(Side side, int score) {
 }
 
 void StudioStage::ShowRoundResult(Round& round, bool playerWon, Callback<> done) {
+    if (const Handle<AudioAds> audio = AudioAds::Existing())
+        audio->StopAudioAds();
     result.Destroy();
     result = TaskSequence(this);
     result

@@ -14,6 +14,13 @@
 #include "services/ads/RewardedOfferPreview.h"
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/ads/VorlaAdvertisementSave.h"
+#include "services/ads/audio/AudioAds.h"
+#include "services/ads/campaign/MonetizrManager.h"
+#include "services/ads/campaign/MonetizrSave.h"
+#include "services/publisher_sdk/audio/LMOdeeo.h"
+#include "services/vendors/audio_ads/AudioAdLogo.h"
+#include "services/vendors/campaign/CampaignCard.h"
+#include "services/vendors/campaign/LocalCampaignSave.h"
 #include "services/vendors/max/HouseAdCard.h"
 
 namespace topsix {
@@ -21,6 +28,8 @@ namespace topsix {
 void AddAdvertisementTypes() {
     AddTypes<VorlaAdvertisement, VorlaAdvertisementSave, RewardedAvailableButton, RewardedAvailablePunishmentButton>();
     AddTypes<RewardedAvailablePop, BackgroundAds, AdsBanner, RewardedOfferPreview, HouseAdCard>();
+    AddTypes<MonetizrManager, MonetizrSave, CampaignCard, CampaignTeaser, LocalCampaignSave>();
+    AddTypes<AudioAds, LMOdeeo, LMOdeeoSettings, AudioAdLogo>();
 }
 
 } // namespace topsix

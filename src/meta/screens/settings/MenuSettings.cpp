@@ -16,6 +16,8 @@
 #include "meta/screens/settings/MenuCredits.h"
 #include "meta/screens/settings/PrivacyPolicy.h"
 #include "services/ads/VorlaAdvertisement.h"
+#include "services/ads/audio/AudioAds.h"
+#include "services/publisher_sdk/audio/LMAudioAds.h"
 
 #include <algorithm>
 
@@ -23,6 +25,8 @@ namespace topsix {
 namespace {
 
 constexpr float veilFade = 0.25f;
+/// The debug button stops the audio advertisement and starts it again after this many unscaled seconds.
+constexpr float audioAdRestartSeconds = 1;
 /// How long the veil stays opaque once the new language is in.
 constexpr float veilHold = 1;
 
@@ -169,7 +173,9 @@ void MenuSettings::ButtonInterstitial() {
 }
 
 void MenuSettings::ButtonAudioAd() {
-    // The audio advertisements come with their own service; until then this button does nothing.
+    const Handle<AudioAds> audio = AudioAds::Instance();
+    audio->StopAudioAds();
+    Tween::DelayedCall(audio.Get(), audioAdRestartSeconds, [audio] { audio->PlayAudioAds(); }).SetUnscaled();
 }
 
 void MenuSettings::ButtonPerformanceOverlay() {
@@ -190,7 +196,7 @@ void MenuSettings::ButtonForceException() {
 }
 
 void MenuSettings::ButtonVolume() {
-    // The volume is the audio advertisements' to report; until they come this button does nothing.
+    Log::Info("[MenuSettings] device volume: {}", LMAudioAds::DeviceVolumeLevel());
 }
 
 } // namespace topsix
