@@ -5,6 +5,7 @@
 #include "match/stage/Area.h"
 #include "match/stage/AudienceManager.h"
 #include "match/stage/Buzzer.h"
+#include "services/ads/ingame/InGameAdsBillboard.h"
 
 namespace topsix {
 
@@ -26,7 +27,13 @@ void Scenery::SetDisplayedSceneryProps(SceneryProps props) {
     show(areaPlayer2, SceneryProps::AreaOpponent);
     if (punishmentButton)
         punishmentButton->SetActive(Contains(props, SceneryProps::PunishmentButton));
-    if (inGameAdsBillboard)
+    if (!inGameAdsBillboard)
+        return;
+    // The board stays in place; what it shows is its own to decide.
+    inGameAdsBillboard->SetActive(true);
+    if (auto* billboard = inGameAdsBillboard->GetComponent<topsix::InGameAdsBillboard>())
+        Contains(props, SceneryProps::InGameAdsBillboard) ? billboard->Show() : billboard->Hide();
+    else
         inGameAdsBillboard->SetActive(Contains(props, SceneryProps::InGameAdsBillboard));
 }
 

@@ -17,6 +17,7 @@
 #include "services/ads/audio/AudioAds.h"
 #include "services/ads/campaign/MonetizrManager.h"
 #include "services/ads/campaign/MonetizrSave.h"
+#include "services/ads/ingame/InGameAdsBillboard.h"
 #include "services/publisher_sdk/audio/LMOdeeo.h"
 #include "services/vendors/audio_ads/AudioAdLogo.h"
 #include "services/vendors/campaign/CampaignCard.h"
@@ -29,7 +30,7 @@ void AddAdvertisementTypes() {
     AddTypes<VorlaAdvertisement, VorlaAdvertisementSave, RewardedAvailableButton, RewardedAvailablePunishmentButton>();
     AddTypes<RewardedAvailablePop, BackgroundAds, AdsBanner, RewardedOfferPreview, HouseAdCard>();
     AddTypes<MonetizrManager, MonetizrSave, CampaignCard, CampaignTeaser, LocalCampaignSave>();
-    AddTypes<AudioAds, LMOdeeo, LMOdeeoSettings, AudioAdLogo>();
+    AddTypes<AudioAds, LMOdeeo, LMOdeeoSettings, AudioAdLogo, InGameAdsBillboard>();
 }
 
 } // namespace topsix
