@@ -3,6 +3,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/utils/Range.h"
 #include "modes/daily_challenge/DailyChallenge.h"
 #include "modes/daily_challenge/Door.h"
@@ -48,6 +49,8 @@ public:
     /// Shown for the player only.
     Handle<CanvasGroup> arrowCanvasGroup;
     Handle<Label> arrowNameText;
+    /// The ring on the floor under the player.
+    Handle<SceneObject> playerMarker;
     bool moveTo = false;
     std::function<void()> whenReachDestination;
     /// A walk that waits for `MoveAtEnd`; it is started with the extra callback given there.
@@ -74,6 +77,11 @@ public:
 
     /// Plans this computer contestant's door choices over `duration` seconds.
     void PlayAi(const std::vector<DailyChallenge::Answer>& answers, float duration);
+    /// The choices themselves: how many from `count`, each in its own equal slot of the duration at the place that
+    /// `placement` gives, at the door whose range holds the draw, else the first answer's.
+    static std::vector<AiAnswer> PlanChoices(const Curve& count, const Curve& placement,
+                                             const std::vector<DailyChallenge::Answer>& answers, float duration,
+                                             Random& random);
     /// Lets go of the point held before, and holds the new one.
     void SetOnContestantPoint(Door::ContestantPoint* point);
     Door::ContestantPoint* OnContestantPoint() const { return onContestantPoint; }
@@ -93,9 +101,11 @@ protected:
 private:
     void StartWalk(Vec3 position, std::function<void()> reached, std::function<void()> extra);
 
+    Sequence aiChoices;
+
     REFLECT(Contestant, Component,
             FIELDS(visualObject, agent, animator, mainTransform, skinnedMeshRenderer, answerProbability,
-                   answerDurationRangeProbability, arrowCanvasGroup, arrowNameText),
+                   answerDurationRangeProbability, arrowCanvasGroup, arrowNameText, playerMarker),
             METHODS(Show, Hide, Pop, UnPop, HideArrow))
 };
 

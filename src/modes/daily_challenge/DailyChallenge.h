@@ -82,6 +82,9 @@ public:
     struct QuestionDifficulty {
         std::vector<Answer> answers;
 
+        /// No more answers than a question's board holds.
+        void Check(const Checker& check) const;
+
         REFLECT(QuestionDifficulty, void, FIELDS(answers))
     };
 

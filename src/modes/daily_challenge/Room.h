@@ -5,6 +5,7 @@
 #include "match/questions/Questions.h"
 #include "modes/daily_challenge/DailyChallenge.h"
 
+#include <functional>
 #include <vector>
 
 namespace topsix {
@@ -59,6 +60,12 @@ public:
     Handle<Door> GetDoorByIndex(int index) const;
     Handle<ManagedCamera> MainRoomCamera() const { return roomType == RoomTypes::Victory ? winnerCamera : roomCamera; }
 
+    /// Fills the entries from the bank's board by their ranks, evens the shares out to exactly 100 and cuts 0..100
+    /// into the computer contestants' ranges. Gives the index of the most popular entry (the earlier on a tie).
+    /// Throws when the board has fewer answers than there are entries.
+    static int ShareOut(std::vector<DailyChallenge::Answer>& answers, const std::vector<topsix::Answer>& bank,
+                        const Curve& aiFactor, const std::function<Handle<Door>(int)>& doorAt);
+
     // Room fading, in RoomFading.cpp.
     void SelectRoom(float duration);
     void UnSelectRoom(Room& nextRoom, float duration);
@@ -85,6 +92,8 @@ private:
     void ReplayDecision(bool replay);
 
     TaskSequence sequence;
+    /// In `answers`; -1 before the room is played.
+    int highestAnswer = -1;
 
     REFLECT(Room, Component,
             FIELDS(inWallFull, outWallFull, outWallDoor, treasure, roomCamera, winnerCamera, treasureCamera,
