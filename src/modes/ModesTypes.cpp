@@ -5,6 +5,7 @@ namespace topsix {
 void AddModesTypes() {
     AddTournamentsTypes();
     AddTournamentScreensTypes();
+    AddDailyChallengeTypes();
 }
 
 } // namespace topsix

@@ -8,5 +8,6 @@ void AddModesTypes();
 // One for each folder, in that folder's `<Folder>Types.cpp`.
 void AddTournamentsTypes();
 void AddTournamentScreensTypes();
+void AddDailyChallengeTypes();
 
 } // namespace topsix

@@ -10,6 +10,7 @@
 #include "match/game/SplashScreen.h"
 #include "match/opponents/ContestantAi.h"
 #include "match/punishments/PunishmentLibrary.h"
+#include "modes/daily_challenge/DailyChallengeData.h"
 
 namespace topsix {
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Checker.h"
 #include "match/contestants/Contestant.h"
 #include "match/opponents/ContestantAi.h"
+#include "modes/daily_challenge/DailyChallengeData.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ void Settings::Check(const Checker& check) const {
     check.Required(arabicYes);
     check.Required(elementNumericFormat);
     check.That(static_cast<bool>(contestant), contestant, "the template of a contestant");
+    check.Required(dailyChallengeData);
     check.NotEmpty(opponentContestantColors);
     check.NotEmpty(defaultChestPrizes);
     check.NotEmpty(contestantAis);

@@ -7,6 +7,7 @@
 
 namespace topsix {
 
+class DailyChallengeData;
 class ElementBool;
 class ElementListString;
 class ElementNumericFormat;
@@ -86,6 +87,8 @@ public:
     /// Shows the debug screens and buttons.
     bool debug = false;
     Ref<ElementBool> englishAbTest;
+    /// The daily challenge's level.
+    Ref<topsix::DailyChallengeData> dailyChallengeData;
 
     void SetDebug(bool value) { debug = value; }
     /// A new avatar under `parent`, at that place and turn in the world, for the caller to dress.
@@ -102,7 +105,7 @@ public:
                    dailyChallengePrize, notifPriceMoney, roundDuration, editorRoundDuration, roundDurationStart,
                    specialSkinOfferStartAt, specialSkinOfferEvery, dailyChallengeEvery, dailyChallengePopupEvery,
                    inGameSaveDuration, easeInBackPlus, easeOutBackPlus, easeOutBackMedium, easeInOutBackPlus,
-                   privacyPolicyAddress, editorSkipLoading, debugEditor, debug, englishAbTest))
+                   privacyPolicyAddress, editorSkipLoading, debugEditor, debug, englishAbTest, dailyChallengeData))
 };
 
 } // namespace topsix

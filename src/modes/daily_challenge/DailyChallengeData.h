@@ -18,6 +18,8 @@ public:
     /// Recorded when the level is loaded over the home; kept by a retry or a replay.
     UnloadHomeStates unloadHomeStates = UnloadHomeStates::Default;
 
+    /// The home's button: the entry panel, which on play loads the level over the home and ends when it is built.
+    void OpenFromHome();
     /// The mode's way in: loads and builds the level, calls back, and starts the intro a quarter second later.
     void LoadDailyChallengeAndPlayIntro(bool unloadHome, Callback<> callbackLoading = {});
     /// Loads the level only. With `unloadHome` it first records the home's state and puts the home and the studio
