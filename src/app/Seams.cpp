@@ -12,6 +12,7 @@
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/settings/MenuSettings.h"
 #include "meta/screens/shop/MenuShop.h"
+#include "modes/daily_challenge/DailyChallengeData.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/VorlaAdvertisement.h"
@@ -69,6 +70,7 @@ void FillScreenSeams() {
             debug->Hide();
     };
     screens.showShop = ShowShop;
+    screens.openDailyChallenge = [] { Settings::Instance()->dailyChallengeData->OpenFromHome(); };
     screens.showTeaser = [] {
         if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
             campaigns->ShowTeaser();

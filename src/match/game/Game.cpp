@@ -11,7 +11,9 @@
 #include "match/questions/QuestionSave.h"
 #include "match/saves/InGameSave.h"
 #include "match/saves/PlayerSave.h"
+#include "meta/screens/home/MenuHome.h"
 #include "meta/screens/splash/SplashScreen.h"
+#include "modes/daily_challenge/screens/MenuDailyChallengeEntry.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentDefault.h"
 #include "modes/tournaments/TournamentManager.h"
@@ -27,6 +29,8 @@ namespace topsix {
 namespace {
 
 constexpr int targetFrameRate = 60;
+/// Seconds before the daily challenge's invitation pops up over the home.
+constexpr float invitationDelay = 0.5f;
 
 Tournament* CurrentTournament() {
     const Handle<TournamentManager> manager = TournamentManager::Existing();
@@ -88,11 +92,34 @@ void Game::DetectLanguage() {
 }
 
 void Game::DefaultStart() {
-    // The daily challenge's invitation comes with that mode.
+    // Decided before anything is stamped.
+    const bool invite = playerSave->IsDailyChallengeUnlocked() && playerSave->DailyChallengeFreeAvailable() &&
+                        playerSave->CheckDailyFreeChallengePopup();
     HideSplash();
     playerSave->Save();
-    if (Tournament* tournament = CurrentTournament())
-        tournament->PlayMainMenu({});
+    TaskSequence sequence(this);
+    if (invite)
+        sequence.AddTask([this] { InviteToDailyChallenge(); });
+    sequence
+        .AddTask([] {
+            if (Tournament* tournament = CurrentTournament())
+                tournament->PlayMainMenu({});
+        })
+        .Start();
+}
+
+void Game::InviteToDailyChallenge() {
+    const Handle<PopupDailyChallenge> popup = PopupDailyChallenge::Instance();
+    if (!popup)
+        return;
+    playerSave->SetDailyChallengeFreePopupAt();
+    playerSave->Save();
+    popup->ShowPopup(false, invitationDelay);
+    popup->SetContinueCallback({popup.Get(), [popup](bool play) {
+                                    popup->ClosePopup();
+                                    if (const Handle<MenuHome> home = MenuHome::Instance(); play && home)
+                                        home->ButtonDailyChallenge();
+                                }});
 }
 
 Matches::ResultTypes Game::SavedMatchResult(const MatchSave& save) {

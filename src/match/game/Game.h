@@ -29,7 +29,8 @@ public:
     /// Applies the language that the player chose, or else the device's.
     void DetectLanguage();
 
-    /// The home screen over the tournament, and the splash taken down.
+    /// The home screen over the tournament, and the splash taken down; first the daily challenge's invitation, when a
+    /// free play waits and none was shown within `Settings.dailyChallengePopupEvery` minutes.
     void DefaultStart();
     /// Back into the tournament, and the match if one was under way, of the resume record.
     void ResumeGame();
@@ -54,6 +55,7 @@ protected:
 private:
     void LoadLanguage();
     void LoadPlayerRecords();
+    void InviteToDailyChallenge();
 
     bool mediationHooked = false;
 };
