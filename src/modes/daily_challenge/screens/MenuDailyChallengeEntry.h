@@ -2,9 +2,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/tasks/TaskSequence.h"
 #include "framework/ui/screens/Ui.h"
+#include "match/screens/popups/RewardedOffer.h"
 #include "platform/Host.h"
 
 namespace topsix {
@@ -59,13 +61,26 @@ public:
     void ShowFastLoading();
     void HideFastLoading();
 
+    void Check(const Checker& check) const;
+
 protected:
     void OnShowStart() override;
     void OnHideEnd() override;
     void OnFrame() override;
 
 private:
+    /// The authored places that the reveal slides into, read once so that a cut-off reveal leaves them as they were.
+    void RememberPlaces();
+    /// Everything as the reveal, or with `fast` the cover of a reload, starts from.
+    void Reset(bool fast);
+    void StartLoadingBar(float fakeSeconds, float delay);
+    /// The disc that covers the screen as the panel ends.
+    void GrowCircle(Callback<> done);
+
     TaskSequence hideSequence;
+    RewardedOffer offer;
+    bool placesKnown = false;
+    Vec2 backgroundPlace{0}, avatarPlace{0}, bubblePlace{0};
 
     REFLECT(MenuDailyChallengeLoading, Ui,
             FIELDS(contestantPlayer, contestantPlayerAnimator, mainCanvasGroup, backgroundCanvasGroup, titleCanvasGroup,
@@ -91,6 +106,8 @@ public:
     void SetContinueCallback(Callback<bool> callback) { continueCallback = std::move(callback); }
     void ButtonPlay();
     void ButtonClose();
+
+    void Check(const Checker& check) const;
 
 private:
     REFLECT(PopupDailyChallenge, Ui, FIELDS(mainCanvasGroup, backgroundCanvasGroup, popupCanvasGroup),

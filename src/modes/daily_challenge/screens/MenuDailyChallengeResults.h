@@ -2,6 +2,7 @@
 
 #include "framework/core/tasks/TaskSequence.h"
 #include "framework/ui/screens/Ui.h"
+#include "match/screens/popups/RewardedOffer.h"
 
 namespace topsix {
 
@@ -24,11 +25,15 @@ public:
     void ButtonYes();
     void ButtonNo();
 
+    void Check(const Checker& check) const;
+
 protected:
     void OnShowStart() override;
     void OnShowEnd() override;
 
 private:
+    RewardedOffer offer;
+
     REFLECT(MenuDailyChallengeRetry, Ui,
             FIELDS(buttonsCanvasGroup, youLoseCanvasGroup, eliminatedMessage, answerFasterMessage),
             METHODS(ButtonYes, ButtonNo))
@@ -44,7 +49,10 @@ public:
     void SetOnFinishCallback(Callback<> callback) { onFinishCallback = std::move(callback); }
     void ButtonYes();
     void ButtonNo();
+    /// Pays `multi` times the prize at once, then shows the coins fly into the band.
     void PlayClaimPrize(int multi);
+
+    void Check(const Checker& check) const;
 
 protected:
     void OnShowStart() override;
@@ -52,6 +60,9 @@ protected:
 
 private:
     TaskSequence sequence;
+    RewardedOffer offer;
+    /// From the choice to the next showing, so that the prize is paid once.
+    bool claiming = false;
 
     REFLECT(MenuDailyChallengeWinner, Ui, FIELDS(prizeMoneyText, buttonsCanvasGroup), METHODS(ButtonYes, ButtonNo))
 };
@@ -67,10 +78,14 @@ public:
     void ButtonYes();
     void ButtonNo();
 
+    void Check(const Checker& check) const;
+
 protected:
     void OnShowStart() override;
 
 private:
+    RewardedOffer offer;
+
     REFLECT(MenuDailyChallengePlayAgain, Ui, FIELDS(buttonsCanvasGroup), METHODS(ButtonYes, ButtonNo))
 };
 
