@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@ struct HttpRequest::State {
 
     std::string address;
     HttpLimits limits;
+    HttpHeaders headers;
     std::atomic<bool> done = false;
     std::atomic<bool> abandoned = false;
     HttpResult result;
@@ -25,6 +28,7 @@ struct HttpRequest::State {
 
     // The transfer thread's alone.
     CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
     bool tooLarge = false;
 
     void Finish(HttpResult ended) {
@@ -82,6 +86,21 @@ std::string Refusal(const std::string& address) {
     return refusal;
 }
 
+/// Empty when every header may be sent as it is.
+std::string HeaderRefusal(const HttpHeaders& headers) {
+    constexpr std::string_view tokenPunctuation = "!#$%&'*+-.^_`|~";
+    for (const auto& [name, value] : headers) {
+        const bool plainName = !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || tokenPunctuation.find(c) != std::string_view::npos;
+        });
+        if (!plainName)
+            return "a header's name is no plain token";
+        if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+            return fmt::format("the header \"{}\" holds a line break or a zero", name);
+    }
+    return {};
+}
+
 std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& state = *static_cast<State*>(user);
     const std::size_t length = size * count;
@@ -110,6 +129,12 @@ CURL* MakeTransfer(State& state) {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "TopSix");
+    for (const auto& [name, value] : state.headers)
+        // "Name;" is how a header with an empty value is sent.
+        state.headerList =
+            curl_slist_append(state.headerList, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    if (state.headerList)
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headerList);
     return easy;
 }
 
@@ -208,6 +233,8 @@ struct HttpClient::Transfers {
         curl_multi_remove_handle(multi, state.easy);
         curl_easy_cleanup(state.easy);
         state.easy = nullptr;
+        curl_slist_free_all(state.headerList);
+        state.headerList = nullptr;
         state.Finish(std::move(result));
     }
 };
@@ -216,12 +243,16 @@ HttpClient::HttpClient() : transfers(std::make_unique<Transfers>()) {}
 
 HttpClient::~HttpClient() = default;
 
-HttpRequest HttpClient::Get(const std::string& address, const HttpLimits& limits) {
+HttpRequest HttpClient::Get(const std::string& address, const HttpLimits& limits, const HttpHeaders& headers) {
     auto state = std::make_shared<State>();
     state->address = address;
     state->limits = limits;
+    state->headers = headers;
     state->wakeup = transfers->wakeup;
-    if (std::string refusal = Refusal(address); !refusal.empty()) {
+    std::string refusal = Refusal(address);
+    if (refusal.empty())
+        refusal = HeaderRefusal(headers);
+    if (!refusal.empty()) {
         state->Finish({.error = std::move(refusal)});
         return HttpRequest(state);
     }

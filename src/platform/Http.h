@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace topsix::platform {
 
@@ -21,6 +23,9 @@ struct HttpResult {
     /// Why it did not complete: no connection, the limits, a refused address. It never holds the address.
     std::string error;
 };
+
+/// Headers of a request, in order: each a name and its value.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// One GET under way. Dropping it abandons the request at once.
 class HttpRequest {
@@ -54,8 +59,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    /// May be called from any thread.
-    HttpRequest Get(const std::string& address, const HttpLimits& limits = {});
+    /// May be called from any thread. A header whose name is no plain token, or whose value holds a line break or a
+    /// zero, fails the request unsent, so that no text can add a header of its own.
+    HttpRequest Get(const std::string& address, const HttpLimits& limits = {}, const HttpHeaders& headers = {});
 
 private:
     struct Transfers;

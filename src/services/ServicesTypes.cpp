@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "framework/localization/elements/ElementString.h"
+#include "services/ads/AdsEvent.h"
 #include "services/ads/AdvertisementTypes.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/AdjustEventTokens.h"
@@ -18,7 +19,10 @@
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
 #include "services/publisher_sdk/LMMMPManager.h"
+#include "services/publisher_sdk/LMGameAnalytics.h"
+#include "services/publisher_sdk/LMMain.h"
 #include "services/publisher_sdk/LMMainSettings.h"
+#include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "services/publisher_sdk/LMMediationManager.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
@@ -33,6 +37,8 @@ void AddServicesTypes() {
     AddTypes<VorlaAnalytics, VorlaAnalyticsSave, AdjustEventHelper, AdjustEventSave, AdjustEventTokens>();
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
+    AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
+             LMGameAnalyticsSettings>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }

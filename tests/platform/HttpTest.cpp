@@ -49,6 +49,28 @@ TEST(HttpTest, AnyStatusCompletesWhileTheLimitsAndSilenceFail) {
     }
 }
 
+TEST(HttpTest, HeadersArriveAsGivenAndNoValueCanAddOne) {
+    LoopbackServer server;
+    HttpClient client;
+    const HttpResult sent = Finished(client.Get(server.Address("/v1/x"), tightLimits, {{"x-device-id", "1111"}}));
+    EXPECT_TRUE(sent.completed);
+    ASSERT_EQ(server.ReceivedHeaders().size(), 1u);
+    const LoopbackServer::Headers received = server.ReceivedHeaders().front();
+    EXPECT_EQ(received.at("x-device-id"), "1111");
+
+    for (const HttpHeaders& headers : std::vector<HttpHeaders>{{{"x-a", "1\r\nx-injected: yes"}},
+                                                               {{"x-a", "1\nx-injected: yes"}},
+                                                               {{"x-a: b", "1"}},
+                                                               {{"", "1"}},
+                                                               {{"x-a", std::string("1\0b", 3)}}}) {
+        const HttpRequest request = client.Get(server.Address("/v1/x"), tightLimits, headers);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_FALSE(request.Result().completed);
+        EXPECT_THAT(request.Result().error, HasSubstr("header"));
+    }
+    EXPECT_EQ(server.Hits(), 1);
+}
+
 TEST(HttpTest, PlainHttpBeyondThisMachineAndOtherSchemesAreRefusedUnsent) {
     HttpClient client;
     for (const std::string address : {"http://example.com/json/", "http://127.0.0.1.example.com/", "ftp://127.0.0.1/",

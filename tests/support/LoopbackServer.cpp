@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -55,8 +56,16 @@ LoopbackServer::LoopbackServer(bool secure) : server(std::make_unique<Server>(se
         Response wanted;
         {
             const std::lock_guard lock(mutex);
-            wanted = response;
+            const auto byPath = responsesByPath.find(request.path);
+            wanted = byPath != responsesByPath.end() ? byPath->second : response;
             targets.push_back(request.target);
+            Headers& received = headers.emplace_back();
+            for (const auto& [name, value] : request.headers) {
+                std::string lower = name;
+                for (char& c : lower)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                received.emplace(lower, value);
+            }
         }
         ++hits;
         if (wanted.reply == Reply::Silence) {
@@ -93,6 +102,16 @@ std::string LoopbackServer::Address(const std::string& path) const {
 void LoopbackServer::Answer(Response given) {
     const std::lock_guard lock(mutex);
     response = std::move(given);
+}
+
+void LoopbackServer::AnswerAt(const std::string& path, Response given) {
+    const std::lock_guard lock(mutex);
+    responsesByPath[path] = std::move(given);
+}
+
+std::vector<LoopbackServer::Headers> LoopbackServer::ReceivedHeaders() const {
+    const std::lock_guard lock(mutex);
+    return headers;
 }
 
 std::vector<std::string> LoopbackServer::Targets() const {

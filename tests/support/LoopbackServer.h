@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,12 +31,19 @@ public:
 
     /// "http://127.0.0.1:<port>" (or https) and the path.
     std::string Address(const std::string& path = "/") const;
+    /// Headers of one request, by name in lower case; a repeated name keeps its first value.
+    using Headers = std::map<std::string, std::string>;
+
     /// For every request from now on.
     void Answer(Response response);
+    /// For every request of that path (without the query) from now on, in place of the answer of `Answer`.
+    void AnswerAt(const std::string& path, Response response);
 
     int Hits() const { return hits; }
     /// Each request's path and query, in order.
     std::vector<std::string> Targets() const;
+    /// Each request's headers, in order.
+    std::vector<Headers> ReceivedHeaders() const;
 
 private:
     struct Server;
@@ -43,7 +51,9 @@ private:
     bool secure;
     mutable std::mutex mutex;
     Response response;
+    std::map<std::string, Response> responsesByPath;
     std::vector<std::string> targets;
+    std::vector<Headers> headers;
     std::atomic<int> hits = 0;
     std::atomic<bool> ending = false;
 };

@@ -26,6 +26,7 @@
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/VorlaNotificationManager.h"
+#include "services/publisher_sdk/LMMain.h"
 #include "services/publisher_sdk/LMMediation.h"
 #include "services/publisher_sdk/LMMediationCallbacks.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
@@ -82,6 +83,8 @@ void StartServices(Game& game) {
     if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
         campaigns->Initialize();
     LMAudioAds::Start();
+    // So does the rest of the publisher's SDK; nothing here waits for its modules.
+    LMMain::Instance()->InitializeModules();
 }
 
 void CountSession(const Game& game) {

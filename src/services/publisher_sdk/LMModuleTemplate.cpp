@@ -9,16 +9,12 @@
 #include <fmt/format.h>
 
 namespace topsix {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
+std::string_view LMModuleTemplate::Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-} // namespace
 
 void LMModuleTemplate::StartInitialization() {
     initializationStartAt = Time::UnscaledNow();
@@ -57,7 +53,7 @@ void LMModuleTemplate::LogError(std::string_view message) const {
 }
 
 std::string LMModuleTemplate::Text(std::string_view message) const {
-    return fmt::format("[LM {}] {}", Trimmed(moduleName), message);
+    return fmt::format("[LM {}] {}", Trim(moduleName), message);
 }
 
 } // namespace topsix

@@ -28,6 +28,9 @@ public:
     void InitializationComplete(bool success);
     bool IsInitializationComplete() const { return completed; }
 
+    /// Without the spaces and tabs at either end.
+    static std::string_view Trim(std::string_view text);
+
     /// Trace logs appear when the settings ask for them, or for the start and the end of the initialization.
     void Log(std::string_view message) const;
     void LogWarning(std::string_view message) const;

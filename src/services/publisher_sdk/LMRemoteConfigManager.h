@@ -14,8 +14,9 @@ public:
     LMRemoteConfigManager() : LMModuleTemplate("Remote Config", "LMRemoteConfig") {}
 
     std::map<std::string, std::string, std::less<>> values;
-    /// The name of the A/B test that the player is in; empty for none.
+    /// The name and the id of the A/B test that the player is in; empty for none.
     std::string currentABTest;
+    std::string currentABTestId;
 
     REFLECT(LMRemoteConfigManager, Singleton)
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <optional>
 #include <string>
 
@@ -13,6 +15,9 @@ public:
     struct Config {
         std::string appToken;
         Environment environment = Environment::Production;
+        /// "Verbose", "Debug", "Info", "Warn", "Error", "Assert" or "Suppress".
+        std::string logLevel = "Info";
+        bool preinstallTracking = false;
         bool sendInBackground = false;
     };
 
@@ -43,6 +48,8 @@ public:
     virtual void SetMeasurementConsent(bool granted) = 0;
     /// Empty until the SDK knows where the player came from.
     virtual std::string AttributionId() const = 0;
+    /// Raised with the network's name whenever the SDK learns where the player came from.
+    Callback<const std::string&> onAttributionChanged;
 };
 
 } // namespace topsix

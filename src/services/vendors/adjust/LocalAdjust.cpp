@@ -20,11 +20,15 @@ void LocalAdjust::Start(const Config& config) {
     environment = config.environment == Environment::Sandbox ? "sandbox" : "production";
     constexpr const char* key = "localAttributionId";
     attributionId = RunPreferences().GetString(key);
-    if (attributionId.empty()) {
+    const bool attributed = attributionId.empty();
+    if (attributed) {
         attributionId = NewGuid();
         RunPreferences().SetString(key, attributionId);
     }
     Write(nlohmann::json{{"kind", "start"}}.dump());
+    // A player of this stand-in always comes of their own accord.
+    if (attributed)
+        onAttributionChanged.Invoke(organicNetwork);
 }
 
 void LocalAdjust::AddSessionCallbackParameter(const std::string& key, const std::string& value) {

@@ -12,6 +12,7 @@ namespace topsix {
 class LocalAdjust : public AdjustSdk {
 public:
     static constexpr const char* eventsFile = "adjust_events.jsonl";
+    static constexpr const char* organicNetwork = "Organic";
 
     LocalAdjust();
 

@@ -25,6 +25,10 @@ public:
     static FirebaseSdk& Get();
     virtual ~FirebaseSdk() = default;
 
+    /// Makes sure that what the SDK needs on the device is there, and tells its state: "available" when the SDK can
+    /// work. Calls back on the main thread, in a later frame.
+    virtual void CheckAndFixDependenciesAsync(Callback<const std::string&> done) = 0;
+
     /// Off until consent switches it on: events logged meanwhile are dropped.
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void LogEvent(std::string_view name, const std::vector<Parameter>& parameters = {}) = 0;

@@ -14,6 +14,10 @@ FirebaseSdk& FirebaseSdk::Get() {
 
 LocalFirebase::LocalFirebase() : mainThread(PerRun<MainThreadQueue>()), events(App().Host().DataFiles(), eventsFile) {}
 
+void LocalFirebase::CheckAndFixDependenciesAsync(Callback<const std::string&> done) {
+    mainThread.GetInbox()->Post([done = std::move(done)] { done.Invoke("available"); });
+}
+
 void LocalFirebase::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     if (!collectionEnabled)
         return;

@@ -20,7 +20,10 @@ public:
 
     LocalFirebase();
 
+    /// Nothing is missing on a desktop: "available".
+    void CheckAndFixDependenciesAsync(Callback<const std::string&> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
+    bool AnalyticsCollectionEnabled() const { return collectionEnabled; }
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
 
     void SetDefaultsAsync(std::map<std::string, std::string> defaults, Callback<> done) override;

@@ -2,8 +2,11 @@
 
 #include "engine/core/Callback.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace topsix {
 
@@ -20,6 +23,15 @@ public:
     /// Off until consent switches it on; nothing is recorded meanwhile.
     virtual void SetEnabledEventSubmission(bool enabled) = 0;
     virtual void NewDesignEvent(std::string_view name, double value) = 0;
+    /// A design event with fields of its own, in order, in place of a value.
+    virtual void NewDesignEvent(std::string_view name,
+                                const std::vector<std::pair<std::string, std::string>>& fields) = 0;
+    enum class ProgressionStatus { Start, Complete, Fail };
+    /// One to three progression texts; the score only when there is one.
+    virtual void NewProgressionEvent(ProgressionStatus status, const std::vector<std::string>& progression,
+                                     std::optional<int> score) = 0;
+    /// Also sends the average and the critical frame rates.
+    virtual void SetEnabledFpsSubmission(bool enabled) = 0;
 
     virtual bool IsRemoteConfigsReady() const = 0;
     virtual std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view fallback) const = 0;

@@ -35,6 +35,30 @@ void LocalGameAnalytics::NewDesignEvent(std::string_view name, double value) {
             .dump());
 }
 
+void LocalGameAnalytics::NewDesignEvent(std::string_view name,
+                                        const std::vector<std::pair<std::string, std::string>>& fields) {
+    if (!initialized || !submission)
+        return;
+    nlohmann::ordered_json line{{"kind", "design"}, {"event", name}, {"fields", nlohmann::ordered_json::object()}};
+    for (const auto& [key, value] : fields)
+        line["fields"][key] = value;
+    line["at"] = App().Host().UtcNow();
+    events.Write(line.dump());
+}
+
+void LocalGameAnalytics::NewProgressionEvent(ProgressionStatus status, const std::vector<std::string>& progression,
+                                             std::optional<int> score) {
+    if (!initialized || !submission)
+        return;
+    constexpr const char* names[] = {"Start", "Complete", "Fail"};
+    nlohmann::ordered_json line{
+        {"kind", "progression"}, {"status", names[static_cast<int>(status)]}, {"progression", progression}};
+    if (score)
+        line["score"] = *score;
+    line["at"] = App().Host().UtcNow();
+    events.Write(line.dump());
+}
+
 std::string LocalGameAnalytics::GetRemoteConfigsValueAsString(std::string_view key, std::string_view fallback) const {
     if (remoteConfigs)
         if (const auto found = remoteConfigs->find(key); found != remoteConfigs->end())

@@ -22,6 +22,11 @@ public:
     void SetEnabledInfoLog(bool /*enabled*/) override {}
     void SetEnabledEventSubmission(bool enabled) override { submission = enabled; }
     void NewDesignEvent(std::string_view name, double value) override;
+    void NewDesignEvent(std::string_view name, const std::vector<std::pair<std::string, std::string>>& fields) override;
+    void NewProgressionEvent(ProgressionStatus status, const std::vector<std::string>& progression,
+                             std::optional<int> score) override;
+    void SetEnabledFpsSubmission(bool enabled) override { fpsSubmission = enabled; }
+    bool FpsSubmission() const { return fpsSubmission; }
 
     bool IsRemoteConfigsReady() const override { return remoteConfigs.has_value(); }
     std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view fallback) const override;
@@ -33,6 +38,7 @@ public:
 private:
     bool initialized = false;
     bool submission = false;
+    bool fpsSubmission = false;
     std::optional<std::map<std::string, std::string, std::less<>>> remoteConfigs;
     JsonLinesLog events;
     Worker reader;
