@@ -16,6 +16,17 @@ public:
     Handle<CanvasGroup> canvasGroupCameraRoomEnabled, canvasGroupCameraRoomDisabled, canvasGroupCameraRoomSelect,
         canvasGroupCameraRoomUnselect;
 
+    const Handle<RawImageCamera>& RawImageCameraRoomEnabled() const { return rawImageCameraRoomEnabled; }
+    const Handle<RawImageCamera>& RawImageCameraRoomDisabled() const { return rawImageCameraRoomDisabled; }
+    const Handle<RawImageCamera>& RawImageCameraRoomSelect() const { return rawImageCameraRoomSelect; }
+    const Handle<RawImageCamera>& RawImageCameraRoomUnselect() const { return rawImageCameraRoomUnselect; }
+    const Handle<CanvasGroup>& CanvasGroupCameraRoomEnabled() const { return canvasGroupCameraRoomEnabled; }
+    const Handle<CanvasGroup>& CanvasGroupCameraRoomDisabled() const { return canvasGroupCameraRoomDisabled; }
+    const Handle<CanvasGroup>& CanvasGroupCameraRoomSelect() const { return canvasGroupCameraRoomSelect; }
+    const Handle<CanvasGroup>& CanvasGroupCameraRoomUnselect() const { return canvasGroupCameraRoomUnselect; }
+
+    void Check(const Checker& check) const;
+
 protected:
     void OnShowStart() override;
 
