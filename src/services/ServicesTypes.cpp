@@ -25,6 +25,7 @@
 #include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "services/publisher_sdk/LMMediationManager.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
+#include "services/publisher_sdk/LMRemoteConfigSettings.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
@@ -38,7 +39,7 @@ void AddServicesTypes() {
     AddTypes<LMMainSettings, LMAnalyticsManager, LMRemoteConfigManager, LMMediationManager, LMGDPRManager>();
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
     AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
-             LMGameAnalyticsSettings>();
+             LMGameAnalyticsSettings, LMRemoteConfigSettings>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }

@@ -1,9 +1,11 @@
 #include "services/ServiceTest.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
 #include "services/publisher_sdk/LMApiSigning.h"
+#include "services/publisher_sdk/LMMain.h"
 #include "services/publisher_sdk/LMMainSettings.h"
 #include "services/publisher_sdk/LMRemoteConfig.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
+#include "services/publisher_sdk/LMRemoteConfigSettings.h"
 #include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "support/LoopbackServer.h"
 
@@ -191,6 +193,23 @@ TEST_F(PublisherRemoteConfigTest, ADamagedCacheCountsAsEmptyAndIsReplacedWhole) 
     EXPECT_THAT(Cache(host.DataFiles()), HasSubstr("green"));
     EXPECT_THAT(steps, Contains(platform::Files::Step::Rename))
         << "the cache is written beside and renamed over the old one";
+}
+
+TEST_F(PublisherRemoteConfigTest, TheSdkStartsTheFetchWithTheCustomDefaultsAndTheManagerReportsWithIt) {
+    Assets::Override(LMRemoteConfigSettings::resourcePath, "customDefaults", "[{key: House, value: plain}]");
+    server.Answer({.body = "[" + Node("CONFIG", "first", R"({"House":"fancy","Speed":5})") + "]"});
+    std::vector<bool> reports;
+    LMRemoteConfig::Callbacks().OnInitialized.Add({this, [&](bool success) { reports.push_back(success); }});
+    LMMain::Instance()->InitializeModules();
+    EXPECT_EQ(Value("House"), "plain");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (reports.empty() && std::chrono::steady_clock::now() < giveUp) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_THAT(reports, testing::ElementsAre(true));
+    EXPECT_EQ(Value("House"), "fancy");
+    EXPECT_EQ(Value("Speed"), "5");
 }
 
 TEST_F(PublisherRemoteConfigTest, WithoutAnAddressNothingIsAskedAndTheModuleStillCompletes) {

@@ -9,7 +9,9 @@
 #include "services/publisher_sdk/LMGDPRManager.h"
 #include "services/publisher_sdk/LMGameAnalytics.h"
 #include "services/publisher_sdk/LMMMPManager.h"
+#include "services/publisher_sdk/LMRemoteConfig.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
+#include "services/publisher_sdk/LMRemoteConfigSettings.h"
 #include "services/publisher_sdk/LMUserConsent.h"
 #include "services/publisher_sdk/LMVKRemoteConfig.h"
 
@@ -88,6 +90,8 @@ void LMMain::InitializeModules() {
                                      }});
     LMRemoteConfigManager& remote = *LMRemoteConfigManager::Instance();
     remote.StartInitialization();
+    for (const LMRemoteConfigDefault& value : LMRemoteConfigSettings::settings().customDefaults)
+        LMRemoteConfig::AddDefaultValue(value.key, value.value);
     LMVKRemoteConfig& fetch = *LMVKRemoteConfig::Instance();
     CompleteWith(remote, fetch);
     fetch.Initialize();
