@@ -17,7 +17,9 @@
 #include "modes/tournaments/TournamentManager.h"
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/ads/campaign/MonetizrManager.h"
+#include "services/privacy/VorlaAppPrivacy.h"
 #include "services/publisher_sdk/LMAnalytics.h"
+#include "services/sdk/SdkPrivacy.h"
 
 namespace topsix {
 namespace {
@@ -81,6 +83,32 @@ void FillScreenSeams() {
     };
 }
 
+/// What the privacy layer says, and no consent while it does not exist.
+template <class F>
+auto AskPrivacy(F ask) {
+    return [ask] {
+        const Handle<VorlaAppPrivacy> layer = VorlaAppPrivacy::Instance();
+        return layer && ask(*layer);
+    };
+}
+
+/// The wrappers follow the privacy layer, whose latch the end of the consent flow sets.
+void FillPrivacySeams() {
+    SdkPrivacy& privacy = PerRun<SdkPrivacy>();
+    privacy.whenPrivacySet = [](const Callback<>& callback) {
+        if (const Handle<VorlaAppPrivacy> layer = VorlaAppPrivacy::Instance())
+            layer->WhenPrivacySet(callback);
+    };
+    privacy.consentAnalytics = AskPrivacy([](const VorlaAppPrivacy& layer) { return layer.ConsentAnalytics(); });
+    privacy.consentMarketing = AskPrivacy([](const VorlaAppPrivacy& layer) { return layer.ConsentMarketing(); });
+    privacy.isGdpr = AskPrivacy([](const VorlaAppPrivacy& layer) { return layer.PrivacyType() == PrivacyTypes::Gdpr; });
+    privacy.isCcpa = AskPrivacy([](const VorlaAppPrivacy& layer) { return layer.PrivacyType() == PrivacyTypes::Ccpa; });
+    privacy.iabString = [] {
+        const Handle<VorlaAppPrivacy> layer = VorlaAppPrivacy::Instance();
+        return layer && layer->HasIabString() ? layer->IabString() : std::string();
+    };
+}
+
 } // namespace
 
 void FillSeams() {
@@ -102,6 +130,7 @@ void FillSeams() {
     };
     PerRun<LocalizationSeams>().isRightToLeft = [] { return Settings::Instance()->arabicYes->GetCurrent(); };
     FillScreenSeams();
+    FillPrivacySeams();
 }
 
 } // namespace topsix

@@ -16,6 +16,7 @@
 #include "services/analytics/AdjustEventTokens.h"
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/notifications/VorlaNotificationManager.h"
+#include "services/privacy/VorlaAppPrivacy.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
@@ -41,6 +42,7 @@ void CreateSingletons() {
     VorlaSdk::CreateInstance();
     VorlaRemoteConfig::CreateInstance();
     VorlaNotificationManager::CreateInstance();
+    VorlaAppPrivacy::CreateInstance();
     VorlaAnalytics::CreateInstance();
     AppVersion::CreateInstance(Version());
     Device::CreateInstance();

@@ -15,8 +15,14 @@
 #include "services/notifications/Notification.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/VorlaNotificationManager.h"
+#include "services/privacy/GdprCustom.h"
+#include "services/privacy/GdprPopupAreYouSure.h"
+#include "services/privacy/MenuPrivacySettings.h"
+#include "services/privacy/VorlaAppPrivacy.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/publisher_sdk/LMCustomGDPR.h"
+#include "services/publisher_sdk/LMCustomGDPRSettings.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
 #include "services/publisher_sdk/LMMMPManager.h"
 #include "services/publisher_sdk/LMGameAnalytics.h"
@@ -40,6 +46,8 @@ void AddServicesTypes() {
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
     AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
              LMGameAnalyticsSettings, LMRemoteConfigSettings>();
+    AddTypes<VorlaAppPrivacy, VorlaAppPrivacySave, LMCustomGDPR, LMCustomGDPRSettings>();
+    AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }

@@ -3,6 +3,7 @@
 #include "services/publisher_sdk/LMGDPRStatus.h"
 #include "services/publisher_sdk/LMModuleTemplate.h"
 #include "services/publisher_sdk/LMSingleton.h"
+#include "services/publisher_sdk/LMUserConsentFlow.h"
 
 namespace topsix {
 
@@ -13,10 +14,28 @@ struct LMGDPRCallbacks : LMModuleCallbacks {
     Callback<> OnShow;
 };
 
-/// The consent manager, and the end of the whole consent flow, after which the analytics and attribution modules
-/// start. The end is a report that comes once; who listens afterwards hears of it at once.
+/// Where the status of a run comes from.
+enum class LMConsentSource {
+    /// Nothing is known: the defaults, or nothing granted after a failed location request.
+    Unknown,
+    /// The answer of an earlier run.
+    Stored,
+    /// The form, in this run.
+    Form,
+    /// No law asks for consent where the player is.
+    NotApplied,
+};
+
+/// The consent manager: it restores the answer of earlier runs, is told the answer of this one by its consent module,
+/// stores it and reports it. The end of the whole consent flow comes after it, and after that the analytics and
+/// attribution modules start. The end is a report that comes once; who listens afterwards hears of it at once.
 class LMGDPRManager : public LMSingleton<LMGDPRManager>, public LMModuleTemplate {
 public:
+    static constexpr const char* answeredKey = "isGdrpAnswered";
+    static constexpr const char* consentKey = "hasGdprConsent";
+    /// 1 when analytics were accepted, 0 when refused; absent before any answer that this key knew of.
+    static constexpr const char* analyticsKey = "hasGdprAnalyticsConsent";
+
     LMGDPRManager() : LMModuleTemplate("GDPR", "LMGDPR") {}
 
     LMGDPRCallbacks gdprCallbacks;
@@ -33,9 +52,27 @@ public:
     LMLocation location;
     /// Only the app-tracking prompt of another platform changes it.
     bool isATTCompliant = true;
+    LMConsentSource source = LMConsentSource::Unknown;
 
+    /// Registers the remote defaults, reads the stored answer and sets up the flow, which starts once the remote
+    /// values are final. Only the first call counts.
+    void SetUp();
     /// Copies the flags into the shared status, and tells `OnConsentUpdated`.
-    void ApplyStatus(const LMGDPRStatus& given);
+    void ApplyStatus(const LMGDPRStatus& given, LMConsentSource from);
+    /// An answer that the player gave, now or in an earlier run.
+    bool HasPlayerAnswer() const { return source == LMConsentSource::Stored || source == LMConsentSource::Form; }
+    /// Once the consent step of this run is over: whether the player is where a form is due, or answered one.
+    bool AsksConsent() const;
+    /// Writes the answer to the preferences.
+    void StoreAnswer() const;
+
+    LMUserConsentFlow& Flow() { return flow; }
+
+private:
+    void OnInitializationComplete(bool success);
+
+    bool setUp = false;
+    LMUserConsentFlow flow;
 
     REFLECT(LMGDPRManager, Singleton)
 };

@@ -24,6 +24,7 @@ void Sdk::Initialized() {
     if (std::exchange(isInitialized, true))
         return;
     LogHelper::Log("VorlaSdk", TypeName(typeid(*this)) + " is initialized");
+    OnReady();
     whenInitialized.InvokeOnce();
 }
 

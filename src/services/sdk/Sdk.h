@@ -25,6 +25,8 @@ public:
 protected:
     /// Only the first call counts.
     void Initialized();
+    /// Runs as the SDK gets ready, before the callbacks that waited for it.
+    virtual void OnReady() {}
     /// Reports ready once the publisher SDK's module has reported, whatever its success: at once if it has. Only the
     /// first call counts.
     void InitializedWith(LMInitializedEvent& moduleReport);

@@ -14,13 +14,23 @@ void SdkFirebase::Initialize() {
 }
 
 void SdkFirebase::OnPrivacySetted() {
-    WhenInitialized({this, [this] {
-                         const bool analytics = PerRun<SdkPrivacy>().consentAnalytics();
-                         FirebaseSdk::Get().SetAnalyticsCollectionEnabled(analytics);
-                         privacySetted = true;
-                         LogHelper::Log("VorlaAppPrivacy", analytics ? "Firebase: analytics collection on"
-                                                                     : "Firebase: analytics collection off");
-                     }});
+    if (IsInitialized())
+        ApplyAnalyticsConsent();
+    else
+        privacyPending = true;
+}
+
+void SdkFirebase::OnReady() {
+    if (std::exchange(privacyPending, false))
+        ApplyAnalyticsConsent();
+}
+
+void SdkFirebase::ApplyAnalyticsConsent() {
+    const bool analytics = PerRun<SdkPrivacy>().consentAnalytics();
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(analytics);
+    privacySetted = true;
+    LogHelper::Log("VorlaAppPrivacy",
+                   analytics ? "Firebase: analytics collection on" : "Firebase: analytics collection off");
 }
 
 } // namespace topsix

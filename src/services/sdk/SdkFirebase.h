@@ -13,7 +13,12 @@ public:
     bool PrivacySetted() const { return privacySetted; }
 
 private:
+    /// The switch comes before the events that waited for the SDK, so that none of them slips past a refusal.
+    void OnReady() override;
+    void ApplyAnalyticsConsent();
+
     bool privacySetted = false;
+    bool privacyPending = false;
 };
 
 } // namespace topsix

@@ -1,5 +1,6 @@
 #include "match/game/Game.h"
 
+#include "engine/core/RunPreferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/pointers/Reach.h"
 #include "framework/build/ProjectSettings.h"
@@ -20,10 +21,10 @@
 #include "meta/screens/splash/SplashScreen.h"
 #include "modes/tournaments/Tournament.h"
 #include "modes/tournaments/TournamentManager.h"
+#include "platform/Preferences.h"
 #include "services/ServiceTest.h"
 #include "services/notifications/VorlaNotificationManager.h"
-#include "services/publisher_sdk/LMAnalyticsModules.h"
-#include "services/sdk/VorlaSdk.h"
+#include "services/publisher_sdk/LMGDPRManager.h"
 #include "services/vendors/firebase/LocalFirebase.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,13 @@ using testing::Not;
 /// The game's scene as the boot scene hands over to it, on a data folder that the starts share.
 class GameStartupTest : public ServiceTest {
 protected:
+    /// The player accepted everything at an earlier start, which stands while nobody is asked where the player is.
+    GameStartupTest() {
+        for (const char* key : {LMGDPRManager::answeredKey, LMGDPRManager::consentKey, LMGDPRManager::analyticsKey})
+            RunPreferences().SetInt(key, 1);
+        RunPreferences().Save();
+    }
+
     void Launch() {
         Scenes::LoadNow("Game", Scenes::Mode::Replace);
         Wait(1);
@@ -88,13 +96,8 @@ protected:
             }
     }
 
-    /// What the analytics SDK has written, once it is ready and may collect.
-    std::vector<std::string> Events() {
-        VorlaSdk::Instance()->Firebase().Initialize();
-        FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
-        LMFirebase::Instance()->InitializationComplete(true);
-        return Lines(PerRun<LocalFirebase>().Events());
-    }
+    /// What the analytics SDK has written: the start has let the consented events leave.
+    std::vector<std::string> Events() { return Lines(PerRun<LocalFirebase>().Events()); }
 };
 
 TEST_F(GameStartupTest, TheLanguageIsTheSavedChoiceElseTheDevicesElseEnglishInTheUnitedStates) {

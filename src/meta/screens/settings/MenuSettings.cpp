@@ -18,6 +18,8 @@
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/ads/audio/AudioAds.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
+#include "services/privacy/MenuPrivacySettings.h"
+#include "services/publisher_sdk/LMGDPRManager.h"
 
 #include <algorithm>
 
@@ -44,8 +46,11 @@ void MenuSettings::Check(const Checker& check) const {
 
 void MenuSettings::OnShowStart() {
     Ui::OnShowStart();
-    if (privacySettingsButton)
-        privacySettingsButton->SetActive(false);
+    // Only a player whom the consent form concerns has choices to change.
+    if (privacySettingsButton) {
+        const Handle<LMGDPRManager> consent = LMGDPRManager::Existing();
+        privacySettingsButton->SetActive(consent && consent->AsksConsent());
+    }
     if (privacyPolicyButton)
         privacyPolicyButton->SetActive(true);
     ShowVibration();
@@ -108,7 +113,8 @@ void MenuSettings::ButtonPrivacyPolicy() {
 }
 
 void MenuSettings::ButtonPrivacySettings() {
-    // The privacy settings screen comes with the consent flow; until then the button stays hidden.
+    if (const Handle<MenuPrivacySettings> privacy = MenuPrivacySettings::Instance())
+        privacy->Show();
 }
 
 void MenuSettings::ButtonCredits() {
