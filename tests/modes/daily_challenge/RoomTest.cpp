@@ -304,12 +304,18 @@ TEST_F(DailyChallengeRoomTest, APlayerAtNoDoorHasNoDoor) {
 }
 
 TEST_F(DailyChallengeRoomTest, ARoomThatAsksForMoreAnswersThanABoardHoldsIsRefusedAtLoad) {
-    const std::string seven = "{answers: [0, 0, 0, 0, 0, 0, 0]}";
+    std::string seven = "{answers: [";
+    for (int i = 0; i < 7; ++i)
+        seven += "{answerIndexPercent: 0}, ";
+    seven += "]}";
     const std::string error =
         DataErrorOf([&] { Build("components: [DailyChallenge: {questionDifficulties: [" + seven + "]}]"); });
     EXPECT_THAT(error, testing::HasSubstr("from 1 to 6 answers"));
-    EXPECT_THAT(DataErrorOf([&] { Build("components: [DailyChallenge: {questionDifficulties: [{answers: [-1]}]}]"); }),
-                testing::HasSubstr("ranks of 0 or more"));
+    EXPECT_THAT(
+        DataErrorOf([&] {
+            Build("components: [DailyChallenge: {questionDifficulties: [{answers: [{answerIndexPercent: -1}]}]}]");
+        }),
+        testing::HasSubstr("ranks of 0 or more"));
 }
 
 TEST(ContestantChoiceTest, EachChoiceFallsInItsOwnSlotAtTheDoorWhoseRangeHoldsTheDraw) {
