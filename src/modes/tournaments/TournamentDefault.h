@@ -67,6 +67,9 @@ public:
     int tournamentLayer = 10;
     /// Where the face-off's shot looks: between the player and the next opponent.
     Handle<SceneObject> cameraTargetLoading;
+    /// The victory's shot, close on the winner and the crowd round it; without one the victory is seen from the
+    /// bracket's overview.
+    Handle<ManagedCamera> cameraVictory;
 
     /// A bracket of more matches would need more spots, names and colours than anyone authors.
     static constexpr int mostMatches = 6;
@@ -116,7 +119,7 @@ public:
                    animatorControllerTournament, animatorControllerLoading, playerMainMenuPoint, playerVictoryPoint,
                    pointTournament, pointGeneratorCircle, numberOfMatch, matchCompleted, numberOfContestants,
                    numberOfContestantsAtStart, fromMainMenu, spawnOpponentEvery, spawnOpponentCurve, tournamentLayer,
-                   cameraTargetLoading))
+                   cameraTargetLoading, cameraVictory))
 
 private:
     /// round(2^(matches still to win)).
@@ -133,6 +136,8 @@ private:
     void ShowHomeTournament(bool rewardedButtons) const;
     void PlayRevive();
     void LoadNextTournament() const;
+    /// The victory's own shot, or the overview.
+    void CutToVictory() const;
     void ShowRemaining(int from, int to, float duration, Callback<> continued) const;
 
     TaskSequence sequence;

@@ -47,8 +47,7 @@ void TournamentDefault::ResumeContinue() {
 }
 
 void TournamentDefault::ResumeComplete() {
-    if (cameraTournament)
-        cameraTournament->Transition(0);
+    CutToVictory();
     ShowHomeTournament(true);
     if (const Handle<MenuHome> home = MenuHome::Instance())
         home->SetTournamentBanner(tournamentData);

@@ -50,8 +50,7 @@ void TournamentDefault::PlayWinTournament() {
     Steps::HideTransition();
     SetVisual(true);
     Steps::SetSceneryState(Scenery::SceneryStates::Tournament);
-    if (cameraTournament)
-        cameraTournament->Transition(0);
+    CutToVictory();
     ShowHomeTournament(true);
     if (const Handle<MenuHome> home = MenuHome::Instance())
         home->SetTournamentBanner(won);
@@ -168,6 +167,11 @@ void TournamentDefault::PlayWinTournament() {
         })
         .AddTask([this] { LoadNextTournament(); })
         .Start();
+}
+
+void TournamentDefault::CutToVictory() const {
+    if (const Handle<ManagedCamera> shot = cameraVictory ? cameraVictory : cameraTournament)
+        shot->Transition(0);
 }
 
 void TournamentDefault::LoadNextTournament() const {

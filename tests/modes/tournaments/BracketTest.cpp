@@ -1,4 +1,5 @@
 #include "engine/assets/Json.h"
+#include "engine/render/scene/Camera.h"
 #include "match/contestants/Contestant.h"
 #include "match/matches/MatchFixture.h"
 #include "match/saves/InGameSave.h"
@@ -135,6 +136,17 @@ TEST_F(BracketTest, ABracketIsWonThroughSixteenEightFourAndTwoToTheTicketOfTheNe
     ASSERT_TRUE(WaitFor([&victory] { return static_cast<bool>(victory.continueCallback); }, 10));
     for (const auto& fan : bracket.contestantOpponentEliminateds)
         EXPECT_TRUE(fan->GetObject()->IsActive());
+    // In the victory's shot the whole crowd is in view, and no fan before the winner rises above the winner's legs.
+    const Camera& camera = *Camera::Main();
+    const Vec3 winner = bracket.contestantPlayer->GetObject()->Position();
+    const float winnerLegs = camera.WorldToViewport(winner + Vec3(0, 1, 0)).y;
+    EXPECT_LT(camera.WorldToViewport(winner + Vec3(0, 4, 0)).y, 1);
+    for (const auto& fan : bracket.contestantOpponentEliminateds) {
+        const Vec3 feet = fan->GetObject()->Position(), seen = camera.WorldToViewport(feet);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << fan->ContestantData()->name;
+        if (feet.z < winner.z)
+            EXPECT_LT(camera.WorldToViewport(feet + Vec3(0, 2, 0)).y, winnerLegs) << fan->ContestantData()->name;
+    }
     victory.ButtonContinue();
 
     MenuTournamentClaimPrize& prize = *MenuTournamentClaimPrize::Instance();
