@@ -1,5 +1,8 @@
 #include "modes/daily_challenge/Room.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "match/contestants/ContestantData.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "modes/daily_challenge/Contestant.h"
 #include "modes/daily_challenge/DailyChallenge.h"
 #include "modes/daily_challenge/Door.h"
@@ -150,7 +153,7 @@ children:
       - {name: Back}
       - {name: Front}
       - {name: Doorway}
-      - {name: Start, components: [PointGeneratorRectangleArea: {countTarget: 6, row: 2, size: [4, 0, 2]}]}
+      - {name: Start, components: [PointGeneratorRectangleArea: {countTarget: 51, row: 3, size: [8, 0, 4]}]}
       - {name: A, position: [-4, 0, 8]}
       - {name: B, position: [0, 0, 8]}
       - {name: C, position: [4, 0, 8]}
@@ -199,7 +202,7 @@ TEST_F(DailyChallengeRoomTest, ARoomMakesItsThreeDoorsWithTheirLettersColoursAnd
         // In the world, in front of the door's own position.
         EXPECT_NEAR(door.contestantPoints[0]->Position().z, 8, 1e-4f);
     }
-    EXPECT_EQ(room->Points().size(), 6u);
+    EXPECT_EQ(room->Points().size(), 51u);
 }
 
 TEST_F(DailyChallengeRoomTest, AFullDoorHandsOutAnyPlaceButThePlayers) {
@@ -301,6 +304,46 @@ TEST_F(DailyChallengeRoomTest, APlayerAtNoDoorHasNoDoor) {
     for (const Handle<Door>& door : {room->doorA, room->doorB, room->doorC})
         door->ResolveOpening();
     EXPECT_FALSE(room->PlayerDoor());
+}
+
+TEST_F(DailyChallengeRoomTest, TheCrowdFillsTheFirstRoomWithThePlayerNearItsMiddle) {
+    Build("components: [SkinManager: {skinLibraries: [skins/SkinLibrary, skins/SkinLibraryReworked]}]");
+    SkinManager::Instance()->Initialize();
+    DailyChallenge& challenge = *DailyChallenge::Instance();
+    challenge.questionDifficulties = {difficulty};
+    challenge.DailyChallengeLoading({});
+    Wait(1.5f);
+    ASSERT_EQ(challenge.rooms.size(), 2u);
+    const std::vector<Vec3>& points = challenge.rooms[0]->Points();
+    ASSERT_EQ(points.size(), 51u);
+    ASSERT_TRUE(challenge.contestantPlayer);
+    ASSERT_EQ(challenge.contestantOpponents.size(), 50u);
+    ASSERT_EQ(challenge.ContestantPlayings().size(), 51u);
+    EXPECT_EQ(challenge.ContestantPlayings()[0], challenge.contestantPlayer);
+
+    Vec3 middle(0);
+    for (const Vec3& point : points)
+        middle += point / 51.f;
+    EXPECT_LT(glm::distance(challenge.contestantPlayer->GetObject()->Position(), middle), 3);
+    EXPECT_EQ(challenge.contestantPlayer->contestantData->type, ContestantTypes::Player);
+    EXPECT_TRUE(challenge.contestantPlayer->arrowCanvasGroup->GetObject()->IsActiveSelf());
+
+    // Every start point holds one contestant, and only the player wears the tag.
+    std::vector<Vec3> taken;
+    int special = 0;
+    for (const Handle<DailyChallenges::Contestant>& contestant : challenge.ContestantPlayings()) {
+        taken.push_back(contestant->GetObject()->Position());
+        EXPECT_EQ(contestant->visualObject->layer, challenge.renderLayerRoomEnabled);
+        if (contestant != challenge.contestantPlayer) {
+            EXPECT_FALSE(contestant->arrowCanvasGroup->GetObject()->IsActiveSelf());
+            special += !contestant->contestantData->skinId.empty();
+        }
+    }
+    for (const Vec3& point : points)
+        EXPECT_TRUE(std::ranges::any_of(taken, [&](Vec3 at) { return glm::distance(at, point) < 1e-3f; }));
+    // Between 30 and 40 percent of the fifty opponents.
+    EXPECT_GE(special, 15);
+    EXPECT_LE(special, 20);
 }
 
 TEST_F(DailyChallengeRoomTest, ARoomThatAsksForMoreAnswersThanABoardHoldsIsRefusedAtLoad) {
