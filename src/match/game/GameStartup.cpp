@@ -30,6 +30,7 @@
 #include "services/publisher_sdk/LMMediation.h"
 #include "services/publisher_sdk/LMMediationCallbacks.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
+#include "services/publisher_sdk/ingame/LMInGameAdModules.h"
 #include "services/remote_config/RemoteConfigList.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/sdk/VorlaSdk.h"
@@ -83,6 +84,7 @@ void StartServices(Game& game) {
     if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
         campaigns->Initialize();
     LMAudioAds::Start();
+    LMInGameAds::Start();
     // So does the rest of the publisher's SDK; nothing here waits for its modules.
     LMMain::Instance()->InitializeModules();
 }

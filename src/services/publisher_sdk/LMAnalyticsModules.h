@@ -2,17 +2,5 @@
 
 #include "services/publisher_sdk/LMAdjust.h"
 #include "services/publisher_sdk/LMFirebase.h"
-#include "services/publisher_sdk/LMModuleTemplate.h"
-#include "services/publisher_sdk/LMSingleton.h"
-
-namespace topsix {
-
-/// The module of one of the SDKs that draw advertisements in the scene.
-class LMAnzu : public LMSingleton<LMAnzu>, public LMModuleTemplate {
-public:
-    LMAnzu() : LMModuleTemplate("Anzu", "LMAnzu") {}
-
-    REFLECT(LMAnzu, Singleton)
-};
-
-} // namespace topsix
+// The module of the first SDK that draws advertisements in the scene lives with the other in-game modules.
+#include "services/publisher_sdk/ingame/LMInGameAdModules.h"

@@ -1,6 +1,9 @@
 #include "services/ads/ingame/InGameAdsBillboard.h"
 
+#include "engine/render/scene/MeshRenderer.h"
 #include "services/publisher_sdk/ingame/LMIGAdsCallbacks.h"
+#include "services/publisher_sdk/ingame/LMInGameAdModules.h"
+#include "services/vendors/ingame_ads/LocalInGameAds.h"
 #include "support/FrameworkTest.h"
 
 namespace topsix {
@@ -29,6 +32,40 @@ TEST_F(BillboardTest, AnInGameAdvertisementIsFollowedUntilItCompletes) {
     EXPECT_TRUE(board.AdDisplayed());
     LMIGAdsCallbacks::Shared().OnAdCompleted.Invoke();
     EXPECT_FALSE(board.AdDisplayed());
+}
+
+TEST_F(BillboardTest, APosterOfTheFirstSdkIsFollowedAndATapOpensItOnlyWhileItsMeshShows) {
+    auto& sdk = static_cast<LocalInGameAds&>(InGameAdSdk::First());
+    LMInGameAds::Start();
+    // As the board would be without advertisement removal.
+    board.GetObject()->Find("Visual/Ad")->SetActive(true);
+    Wait(sdk.behaviour.startSeconds + sdk.behaviour.loadSeconds + 0.1f);
+    ASSERT_TRUE(LMAnzu::Instance()->IsInitializationComplete());
+    EXPECT_TRUE(board.AdDisplayed());
+
+    auto* mesh = board.GetObject()->Find("Visual/Ad/First")->GetComponent<MeshRenderer>();
+    mesh->SetEnabled(false);
+    board.OnClick();
+    EXPECT_EQ(sdk.Interactions(), 0);
+    mesh->SetEnabled(true);
+    board.OnClick();
+    EXPECT_EQ(sdk.Interactions(), 1);
+
+    Wait(sdk.behaviour.showSeconds);
+    EXPECT_FALSE(board.AdDisplayed());
+}
+
+TEST_F(BillboardTest, TheFirstModuleReportsFailureWhenItsSdkIsNotRunningAfterTenSeconds) {
+    static_cast<LocalInGameAds&>(InGameAdSdk::First()).behaviour.neverStarts = true;
+    bool reported = true;
+    LMAnzu::Instance()->callbacks.OnInitialized.Add(
+        Callback<bool>::Unowned([&reported](bool success) { reported = success; }));
+    LMAnzu::Instance()->InitializeModule();
+    Wait(LMAnzu::timeoutSeconds - 1);
+    EXPECT_FALSE(LMAnzu::Instance()->IsInitializationComplete());
+    Wait(1.5f);
+    EXPECT_TRUE(LMAnzu::Instance()->IsInitializationComplete());
+    EXPECT_FALSE(reported);
 }
 
 } // namespace

@@ -1,21 +1,27 @@
 #include "services/ads/audio/AudioAds.h"
 
-#include "engine/render/scene/Camera.h"
-#include "engine/ui/canvas/ScreenPoints.h"
-#include "framework/cameras/VorlaCamera.h"
-#include "match/stage/Scenery.h"
-#include "meta/collections/sceneries/SceneryManager.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "platform/Log.h"
+#include "services/ads/audio/AudioLogoSlot.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
-#include "services/vendors/audio_ads/AudioAdSdk.h"
-
-#include <algorithm>
 
 namespace topsix {
 
 void AudioAds::OnCreate() {
     Singleton::OnCreate();
     LMAudioAds::SetLogoSlot(rectTransform.Get(), canvas.Get());
+}
+
+void AudioAds::OnFirstFrame() {
+    Singleton::OnFirstFrame();
+    if (!unmutePromptAudioMob)
+        return;
+    CanvasGroup* group = unmutePromptAudioMob->GetComponent<CanvasGroup>();
+    if (!group)
+        group = unmutePromptAudioMob->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksPointers = false;
+    group->interactable = false;
 }
 
 void AudioAds::PlayAudioAds() {
@@ -57,30 +63,10 @@ void AudioAds::OnAfterFrame() {
 }
 
 void AudioAds::PlaceSlot() {
-    const Handle<SceneryManager> sceneries = SceneryManager::Existing();
-    const Handle<Scenery> scenery = sceneries ? sceneries->Scenery() : Handle<Scenery>();
-    const Handle<VorlaCamera> root = VorlaCamera::Existing();
-    if (!scenery || !root || !root->camera || !rectTransform)
+    if (!rectTransform)
         return;
-    audienceCenterOnScreen = root->camera->WorldToScreen(scenery->AudiencePointCenter());
-
-    AudioAdSdk& sdk = AudioAdSdk::Get();
-    sdk.UseOptimalDpi();
-    SceneObject& slot = *rectTransform->GetObject();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const float onScreen = rectTransform->Size().x * slot.LocalScale().x * scale;
-    const float unclamped = onScreen / std::max(sdk.DeviceScale(), 0.01f);
-    if (unclamped <= 0)
-        return;
-    const float clamped = std::clamp(unclamped, minLogoSize, maxLogoSize);
-
-    if (SceneObject* parent = slot.Parent())
-        if (const std::optional<Vec2> local =
-                ScreenToLocal(*parent, {audienceCenterOnScreen.x, audienceCenterOnScreen.y}))
-            rectTransform->SetAnchoredPosition(rectTransform->AnchoredPosition() +
-                                               Vec2(0, local->y - slot.LocalPosition().y));
-    const float side = rectTransform->Size().x * clamped / unclamped;
-    rectTransform->SetSize({side, side});
+    if (const std::optional<Vec3> center = PlaceAudioLogoSlot(*rectTransform, canvas.Get()))
+        audienceCenterOnScreen = *center;
 }
 
 } // namespace topsix

@@ -25,6 +25,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The second plug-in's prompt to turn the sound up never shows: it is kept transparent and out of reach.
+    void OnFirstFrame() override;
     void OnAfterFrame() override;
 
 private:
@@ -35,9 +37,10 @@ private:
     Vec3 audienceCenterOnScreen{0};
     Handle<Canvas> canvas;
     Handle<RectTransform> rectTransform;
+    Handle<SceneObject> unmutePromptAudioMob;
     bool isPlaying = false;
 
-    REFLECT(AudioAds, Singleton, FIELDS(canvas, rectTransform))
+    REFLECT(AudioAds, Singleton, FIELDS(canvas, rectTransform, unmutePromptAudioMob))
 };
 
 } // namespace topsix

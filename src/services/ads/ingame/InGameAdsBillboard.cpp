@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/publisher_sdk/ingame/LMIGAdsCallbacks.h"
+#include "services/vendors/ingame_ads/InGameAdSdk.h"
 
 namespace topsix {
 namespace {
@@ -18,6 +19,8 @@ void SetActive(const Handle<SceneObject>& object, bool active) {
 } // namespace
 
 void InGameAdsBillboard::OnCreate() {
+    if (advertyMeshRenderer)
+        advertyMeshRenderer->SetEnabled(false);
     LMIGAdsCallbacks& modules = LMIGAdsCallbacks::Shared();
     modules.OnAdDisplayed.Add({this, &InGameAdsBillboard::OnAdDisplayed});
     modules.OnAdCompleted.Add({this, &InGameAdsBillboard::OnAdCompleted});
@@ -35,6 +38,8 @@ void InGameAdsBillboard::Show() {
     const bool noAds = !ads || ads->NoAds();
     SetActive(adFace, !noAds);
     SetActive(noAdsFace, noAds);
+    if (anzuMeshRenderer)
+        anzuMeshRenderer->SetEnabled(anzuAnimatedTexture && anzuAnimatedTexture->HasContent());
     // The next frame brings back the fallback of the tournament that is current.
     SetActive(fallbackDefault, false);
     SetActive(fallbackTournament, false);
@@ -42,6 +47,13 @@ void InGameAdsBillboard::Show() {
 
 void InGameAdsBillboard::Hide() {
     SetActive(visual, false);
+    if (anzuMeshRenderer)
+        anzuMeshRenderer->SetEnabled(false);
+}
+
+void InGameAdsBillboard::OnClick() {
+    if (anzuAnimatedTexture && anzuAnimatedTexture->IsClickable() && anzuMeshRenderer && anzuMeshRenderer->IsEnabled())
+        anzuAnimatedTexture->Sdk().Interact(*anzuAnimatedTexture);
 }
 
 void InGameAdsBillboard::OnFrame() {

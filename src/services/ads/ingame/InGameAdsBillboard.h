@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "services/vendors/ingame_ads/InGameAdPlacement.h"
 
 namespace topsix {
 
@@ -11,6 +14,8 @@ class InGameAdsBillboard : public Component {
 public:
     void Show();
     void Hide();
+    /// Bound to the board's click area: opens what the first SDK shows, when it shows something.
+    void OnClick();
     bool AdDisplayed() const { return adDisplayed; }
 
 protected:
@@ -23,11 +28,19 @@ private:
     void OnAdCompleted();
 
     Handle<SceneObject> visual;
-    Handle<SceneObject> adFace, noAdsFace;
+    /// The first SDK's placement, its mesh and the canvas over it that catches taps; the second SDK's mesh.
+    Handle<InGameAdPlacement> anzuAnimatedTexture;
+    Handle<MeshRenderer> anzuMeshRenderer;
+    Handle<Canvas> anzuCanvasClick;
+    Handle<MeshRenderer> advertyMeshRenderer;
     Handle<SceneObject> fallbackDefault, fallbackTournament;
+    Handle<SceneObject> adFace, noAdsFace;
     bool adDisplayed = false;
 
-    REFLECT(InGameAdsBillboard, Component, FIELDS(visual, adFace, noAdsFace, fallbackDefault, fallbackTournament))
+    REFLECT(InGameAdsBillboard, Component,
+            FIELDS(visual, anzuAnimatedTexture, anzuMeshRenderer, anzuCanvasClick, advertyMeshRenderer, fallbackDefault,
+                   fallbackTournament, adFace, noAdsFace),
+            METHODS(OnClick))
 };
 
 } // namespace topsix

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "services/publisher_sdk/LMRemoteConfig.h"
+#include "services/publisher_sdk/audio/LMGadsmeAudio.h"
 #include "services/publisher_sdk/audio/LMOdeeo.h"
 
 #include <stdexcept>
@@ -27,8 +28,8 @@ State& Run() {
     return PerRun<State>();
 }
 
-bool Activated(const LMAudioAdsModule& module) {
-    return LMRemoteConfig::GetStringValue(configKey).find(std::to_string(module.ConfigValue())) != std::string::npos;
+bool Activated(int configValue) {
+    return LMRemoteConfig::GetStringValue(configKey).find(std::to_string(configValue)) != std::string::npos;
 }
 
 LMAudioAdsModule& Playing() {
@@ -37,24 +38,32 @@ LMAudioAdsModule& Playing() {
     return *Run().current;
 }
 
+/// Makes the module the one that plays, unless another reported first.
+template <class T>
+void Offer() {
+    if (!Activated(T::configValue))
+        return;
+    const Handle<T> module = T::Instance();
+    if (!module)
+        return;
+    LMAudioAdsModule* playing = module.Get();
+    module->ModuleCallbacks().OnInitialized.Add(Callback<bool>(module.Get(), [playing, module](bool success) {
+        if (success && !Run().currentOwner) {
+            Run().current = playing;
+            Run().currentOwner = module.Get();
+        }
+    }));
+    module->Init(Run().slot.Get(), Run().canvas.Get());
+}
+
 } // namespace
 
 void Start() {
-    State& state = Run();
-    if (std::exchange(state.started, true))
+    if (std::exchange(Run().started, true))
         return;
     LMRemoteConfig::AddDefaultValue(configKey, std::string(configDefault));
-    const Handle<LMOdeeo> odeeo = LMOdeeo::Instance();
-    if (!odeeo || !Activated(*odeeo))
-        return;
-    LMAudioAdsModule* module = odeeo.Get();
-    module->ModuleCallbacks().OnInitialized.Add(Callback<bool>(odeeo.Get(), [module, odeeo](bool success) {
-        if (success && !Run().currentOwner) {
-            Run().current = module;
-            Run().currentOwner = odeeo.Get();
-        }
-    }));
-    module->Init(state.slot.Get(), state.canvas.Get());
+    Offer<LMOdeeo>();
+    Offer<LMGadsmeAudio>();
 }
 
 void SetLogoSlot(RectTransform* slot, Canvas* canvas) {

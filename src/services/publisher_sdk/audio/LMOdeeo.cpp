@@ -1,6 +1,7 @@
 #include "services/publisher_sdk/audio/LMOdeeo.h"
 
 #include "engine/core/Time.h"
+#include "services/publisher_sdk/LMSettingsKey.h"
 #include "services/publisher_sdk/LMUserConsent.h"
 #include "services/vendors/adjust/AdjustSdk.h"
 
@@ -8,13 +9,6 @@
 
 namespace topsix {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 const char* FormatName(AudioAdSdk::Format format) {
     switch (format) {
@@ -44,7 +38,7 @@ void LMOdeeo::Init(RectTransform* logoSlot, Canvas* logoCanvas) {
     StartInitialization();
     Subscribe();
     Sdk().AddCustomAttribute("AdjustID", AdjustSdk::Get().AttributionId());
-    Sdk().Initialize(Trimmed(LMOdeeoSettings::settings().appKeyForAndroid), {this, &LMOdeeo::OnSdkInitialized});
+    Sdk().Initialize(TrimmedKey(LMOdeeoSettings::settings().appKeyForAndroid), {this, &LMOdeeo::OnSdkInitialized});
     const double started = Time::UnscaledNow();
     double lastPoll = started;
     waiting = Routine::Start(this, [this, started, lastPoll]() mutable {

@@ -38,7 +38,9 @@ public:
     static constexpr float pollSeconds = 0.2f, timeoutSeconds = 15;
     static constexpr int inLevelReward = 100;
 
-    LMOdeeo() : LMAudioAdsModule("Odeeo", "LMOdeeo", 1) {}
+    static constexpr int configValue = 1;
+
+    LMOdeeo() : LMAudioAdsModule("Odeeo", "LMOdeeo", configValue) {}
 
     void Init(RectTransform* logoSlot, Canvas* canvas) override;
     void PlaySkippableAd(bool useImage, float countdown) override;
