@@ -144,6 +144,7 @@ components:
       lettersElementString: doors.letters
       answerColors: [{buttonFront: coral}, {buttonFront: sun}, {buttonFront: aqua}]
 children:
+  - {name: Ground, components: [NavigationArea: {size: [40, 40]}]}
   - name: Room
     active: false
     components:
@@ -344,6 +345,41 @@ TEST_F(DailyChallengeRoomTest, TheCrowdFillsTheFirstRoomWithThePlayerNearItsMidd
     // Between 30 and 40 percent of the fifty opponents.
     EXPECT_GE(special, 15);
     EXPECT_LE(special, 20);
+}
+
+TEST_F(DailyChallengeRoomTest, AWalkArrivesOnceAndAWalkHeldForTheCounterStartsOnlyAtItsEnd) {
+    DailyChallenge& challenge = *DailyChallenge::Instance();
+    DailyChallenges::Contestant& walker = Walker();
+    int reached = 0, extra = 0;
+    const auto arrive = [&] { ++reached; };
+    walker.MoveTo({3, 0, 3}, false, arrive);
+    Frames(2);
+    EXPECT_EQ(walker.animator->StateName(), "run");
+    Wait(3);
+    EXPECT_EQ(reached, 1);
+    EXPECT_LT(glm::distance(walker.GetObject()->Position(), Vec3(3, 0, 3)), 0.3f);
+    EXPECT_NE(walker.animator->StateName(), "run");
+
+    // Held until the counter ends, where it also tells of its arrival; one without a walk held never does.
+    challenge.waitEndToMove = true;
+    walker.MoveTo({-3, 0, 0}, false, arrive);
+    Wait(1);
+    EXPECT_LT(glm::distance(walker.GetObject()->Position(), Vec3(3, 0, 3)), 0.3f);
+    walker.MoveAtEnd([&] { ++extra; });
+    DailyChallenges::Contestant& idle = Walker();
+    idle.MoveAtEnd([&] { ++extra; });
+    Wait(4);
+    EXPECT_EQ(reached, 2);
+    EXPECT_EQ(extra, 1);
+    EXPECT_LT(glm::distance(walker.GetObject()->Position(), Vec3(-3, 0, 0)), 0.3f);
+
+    // Walking at once whatever the counter, and a stop that forgets the arrival.
+    walker.MoveTo({3, 0, 0}, true, arrive);
+    Wait(0.5f);
+    walker.Stop();
+    Wait(3);
+    EXPECT_EQ(reached, 2);
+    EXPECT_GT(glm::distance(walker.GetObject()->Position(), Vec3(3, 0, 0)), 1);
 }
 
 TEST_F(DailyChallengeRoomTest, ARoomThatAsksForMoreAnswersThanABoardHoldsIsRefusedAtLoad) {
