@@ -64,13 +64,6 @@ protected:
         host.utcNow += static_cast<platform::Ticks>(hours * platform::ticksPerHour);
         StartAttribution();
     }
-
-    int Tracked(const std::string& token) {
-        int count = 0;
-        for (const std::string& line : AdjustLines())
-            count += line.find("\"token\":\"" + token + "\"") != std::string::npos;
-        return count;
-    }
 };
 
 TEST_F(PublisherAnalyticsTest, TheFirstAnalyticsSdkGetsTheEventsInItsOwnForm) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Files.h"
+#include "services/vendors/adjust/LocalAdjust.h"
 #include "services/vendors/local/JsonLinesLog.h"
 #include "support/FrameworkTest.h"
 
@@ -19,6 +20,14 @@ protected:
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);
         return lines;
+    }
+
+    /// How many events with that token the attribution SDK's stand-in has written.
+    int Tracked(const std::string& token) {
+        int count = 0;
+        for (const std::string& line : Lines(PerRun<LocalAdjust>().Events()))
+            count += line.find("\"token\":\"" + token + "\"") != std::string::npos;
+        return count;
     }
 };
 

@@ -48,13 +48,6 @@ protected:
 
     std::vector<std::string> Firebase() { return Lines(PerRun<LocalFirebase>().Events()); }
 
-    int Tracked(const std::string& token) {
-        int count = 0;
-        for (const std::string& line : Lines(PerRun<LocalAdjust>().Events()))
-            count += line.find("\"token\":\"" + token + "\"") != std::string::npos;
-        return count;
-    }
-
     std::vector<std::string> designEvents;
 };
 
