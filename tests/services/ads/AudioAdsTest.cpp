@@ -52,6 +52,14 @@ TEST_F(AudioAdsTest, AnAdvertisementEndsByItselfAndTellsItsEnd) {
     EXPECT_FALSE(Sdk().Logo());
 }
 
+TEST_F(AudioAdsTest, WithoutALoadedSetTheLogoSlotStaysWhereItIs) {
+    const Vec2 size = Audio().Slot()->Size();
+    const Vec2 position = Audio().Slot()->AnchoredPosition();
+    Frames(3);
+    EXPECT_EQ(Audio().Slot()->Size(), size);
+    EXPECT_EQ(Audio().Slot()->AnchoredPosition(), position);
+}
+
 TEST_F(AudioAdsTest, BeforeAnyModuleStartedAPlayRequestFailsAndNothingPlays) {
     Audio().PlayAudioAds();
     EXPECT_FALSE(Audio().IsPlaying());

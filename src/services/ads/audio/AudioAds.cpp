@@ -65,7 +65,7 @@ void AudioAds::OnAfterFrame() {
 void AudioAds::PlaceSlot() {
     if (!rectTransform)
         return;
-    if (const std::optional<Vec3> center = PlaceAudioLogoSlot(*rectTransform, canvas.Get()))
+    if (const std::optional<Vec3> center = PlaceAudioLogoSlot(*rectTransform))
         audienceCenterOnScreen = *center;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenPoints.h"
 #include "framework/cameras/VorlaCamera.h"
 #include "match/stage/Scenery.h"
@@ -23,15 +22,15 @@ std::optional<Vec3> AudienceCenterOnScreen() {
     return root->camera->WorldToScreen(scenery->AudiencePointCenter());
 }
 
-std::optional<Vec3> PlaceAudioLogoSlot(RectTransform& slot, const Canvas* canvas) {
+std::optional<Vec3> PlaceAudioLogoSlot(RectTransform& slot) {
     const std::optional<Vec3> center = AudienceCenterOnScreen();
     if (!center)
         return std::nullopt;
     AudioAdSdk& sdk = AudioAdSdk::Get();
     sdk.UseOptimalDpi();
     SceneObject& object = *slot.GetObject();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
-    const float unclamped = slot.Size().x * object.LocalScale().x * scale / std::max(sdk.DeviceScale(), 0.01f);
+    // Under a screen canvas the box in the world is in pixels.
+    const float unclamped = slot.WorldRect().size.x / std::max(sdk.DeviceScale(), 0.01f);
     if (unclamped <= 0)
         return center;
     const float clamped = std::clamp(unclamped, AudioAds::minLogoSize, AudioAds::maxLogoSize);

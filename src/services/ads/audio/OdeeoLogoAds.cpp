@@ -107,7 +107,7 @@ void OdeeoLogoPlacement::OnAfterFrame() {
     if (!rectTransform)
         return;
     try {
-        if (const std::optional<Vec3> center = PlaceAudioLogoSlot(*rectTransform, canvas.Get()))
+        if (const std::optional<Vec3> center = PlaceAudioLogoSlot(*rectTransform))
             audienceCenterOnScreen = *center;
     } catch (const std::exception& error) {
         Log::Warning("[OdeeoLogoPlacement] {}", error.what());
