@@ -15,7 +15,9 @@
 #include "services/notifications/Notification.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/VorlaNotificationManager.h"
+#include "services/privacy/AttPrePopup.h"
 #include "services/privacy/GdprCustom.h"
+#include "services/privacy/GdprPopup.h"
 #include "services/privacy/GdprPopupAreYouSure.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/privacy/VorlaAppPrivacy.h"
@@ -47,7 +49,7 @@ void AddServicesTypes() {
     AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
              LMGameAnalyticsSettings, LMRemoteConfigSettings>();
     AddTypes<VorlaAppPrivacy, VorlaAppPrivacySave, LMCustomGDPR, LMCustomGDPRSettings>();
-    AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings>();
+    AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings, GdprPopup, AttPrePopup>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }

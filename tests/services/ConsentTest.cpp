@@ -1,5 +1,6 @@
 #include "ServiceTest.h"
 #include "engine/core/RunPreferences.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/ui/screens/VorlaUi.h"
@@ -8,7 +9,9 @@
 #include "services/analytics/VorlaAnalytics.h"
 #include "services/geoip/GeoIp.h"
 #include "services/geoip/GeoIpCache.h"
+#include "services/privacy/AttPrePopup.h"
 #include "services/privacy/GdprCustom.h"
+#include "services/privacy/GdprPopup.h"
 #include "services/privacy/GdprPopupAreYouSure.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/privacy/VorlaAppPrivacy.h"
@@ -53,6 +56,8 @@ children:
   - use: screens/RestartPopup
   - use: screens/GdprCustom
   - use: screens/GdprPopupAreYouSure
+  - use: screens/GdprPopup
+  - use: screens/AttPrePopup
 )");
         Frames();
         // As the publisher SDK does when it starts its modules.
@@ -339,6 +344,30 @@ TEST_F(ConsentTest, ThreeFailedLookupsLeaveTheJurisdictionUndefinedForGood) {
     EXPECT_EQ(privacy.PrivacyType(), PrivacyTypes::Undefined);
     NextRun();
     EXPECT_EQ(VorlaAppPrivacy::Instance()->PrivacyType(), PrivacyTypes::Undefined);
+}
+
+TEST_F(ConsentTest, ThePlainPopupsWaitForEverySwitchAndAnswerOnce) {
+    int answers = 0;
+    GdprPopup& popup = *GdprPopup::Instance();
+    popup.SetContinueCallback({this, [&answers] { ++answers; }});
+    popup.Show();
+    Frames();
+    SceneObject& root = *popup.GetObject();
+    const auto usable = [&root] { return root.Search("Continue")->GetComponent<Button>()->interactable; };
+    EXPECT_FALSE(usable());
+    for (const char* name : {"AnalyticsToggle", "MarketToggle", "AgeToggle"})
+        root.Search(name)->GetComponent<Toggle>()->SetOn(true);
+    EXPECT_TRUE(usable());
+    root.Search("AgeToggle")->GetComponent<Toggle>()->SetOn(false);
+    EXPECT_FALSE(usable());
+    root.Search("AgeToggle")->GetComponent<Toggle>()->SetOn(true);
+    popup.ButtonContinue();
+    popup.ButtonContinue();
+    AttPrePopup& att = *AttPrePopup::Instance();
+    att.SetContinueCallback({this, [&answers] { answers += 10; }});
+    att.ButtonContinue();
+    att.ButtonContinue();
+    EXPECT_EQ(answers, 11);
 }
 
 } // namespace
