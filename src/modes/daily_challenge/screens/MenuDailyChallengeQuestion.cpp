@@ -32,6 +32,17 @@ void MenuDailyChallengeQuestion::OnShowStart() {
     Ui::OnShowStart();
     questionCanvasGroup->alpha = 0;
     SetLive(*buttonsCanvasGroup, false);
+    FadePanel(0, 0);
+}
+
+void MenuDailyChallengeQuestion::FadePanel(float alpha, float seconds) {
+    if (!panelCanvasGroup)
+        return;
+    Tween::KillAllOf(panelCanvasGroup.Get());
+    if (seconds > 0)
+        TweenAlpha(panelCanvasGroup, alpha, seconds);
+    else
+        panelCanvasGroup->alpha = alpha;
 }
 
 void MenuDailyChallengeQuestion::SetQuestion(const std::string& label) {
@@ -57,6 +68,8 @@ void MenuDailyChallengeQuestion::HideQuestion(float duration, Callback<> callbac
 
 void MenuDailyChallengeQuestion::AddAnswer(const DailyChallenge::Answer& answer, bool goodAnswer) {
     DailyChallengeButton& clone = *button->Clone();
+    // Named by door, so that each can be told from the others.
+    clone.GetObject()->name = button->GetObject()->name + std::to_string(answer.buttonIndex);
     clone.GetObject()->SetAsLastSibling();
     clone.Initialize(answer, goodAnswer);
     clone.Hide();
@@ -72,6 +85,7 @@ void MenuDailyChallengeQuestion::ClearAnswers() {
 
 void MenuDailyChallengeQuestion::PopAnswers(float duration, float delay, Callback<> callback) {
     SetLive(*buttonsCanvasGroup, true);
+    FadePanel(1, duration);
     const Sequence sequence(this);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         sequence.InsertCallback(static_cast<float>(i) * delay, [shown = buttons[i], duration] {
@@ -82,6 +96,7 @@ void MenuDailyChallengeQuestion::PopAnswers(float duration, float delay, Callbac
 }
 
 void MenuDailyChallengeQuestion::UnpopAnswers(float duration, float delay, Callback<> callback) {
+    FadePanel(0, static_cast<float>(buttons.size()) * delay + duration);
     const Sequence sequence(this);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         sequence.InsertCallback(static_cast<float>(i) * delay, [shown = buttons[i], duration] {

@@ -58,12 +58,17 @@ protected:
     void OnShowStart() override;
 
 private:
+    /// Fades the panel behind the buttons with them, when there is one.
+    void FadePanel(float alpha, float seconds);
+
     Tween counterTween;
+    /// Behind the buttons; it shows only while they do, so that the treasure room is free of it.
+    Handle<CanvasGroup> panelCanvasGroup;
 
     REFLECT(MenuDailyChallengeQuestion, Ui,
             FIELDS(playZoneRectTransform, questionCanvasGroup, questionText, button, buttonsCanvasGroup,
                    counterProgressionBar, counterCompleteRectTransform, counterParticleSystem, counterChronoColored,
-                   counterCircleColored, counterDefaultColor, counterEndColor))
+                   counterCircleColored, counterDefaultColor, counterEndColor, panelCanvasGroup))
 };
 
 } // namespace topsix
