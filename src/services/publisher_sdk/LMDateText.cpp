@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <iterator>
 
 namespace topsix::LMDateText {
 namespace {
@@ -45,21 +46,28 @@ std::string Format(platform::Ticks at) {
 }
 
 std::optional<platform::Ticks> Parse(std::string_view text) {
+    // Each field, and the separator that follows it.
+    constexpr struct {
+        std::size_t digits;
+        char then;
+    } fields[] = {{2, '/'}, {2, '/'}, {4, ' '}, {2, ':'}, {2, ':'}, {2, '\0'}};
+    int values[std::size(fields)] = {};
     std::size_t at = 0;
-    const std::optional<int> month = Digits(text, at, 2);
-    const std::optional<int> day = Skip(text, at, '/') ? Digits(text, at, 2) : std::nullopt;
-    const std::optional<int> yearNumber = Skip(text, at, '/') ? Digits(text, at, 4) : std::nullopt;
-    const std::optional<int> hour = Skip(text, at, ' ') ? Digits(text, at, 2) : std::nullopt;
-    const std::optional<int> minute = Skip(text, at, ':') ? Digits(text, at, 2) : std::nullopt;
-    const std::optional<int> second = Skip(text, at, ':') ? Digits(text, at, 2) : std::nullopt;
-    if (!second || at != text.size() || *yearNumber < 1 || *hour > 23 || *minute > 59 || *second > 59)
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::optional<int> value = Digits(text, at, fields[i].digits);
+        if (!value || (fields[i].then != '\0' && !Skip(text, at, fields[i].then)))
+            return std::nullopt;
+        values[i] = *value;
+    }
+    const auto [month, day, yearNumber, hour, minute, second] = values;
+    if (at != text.size() || yearNumber < 1 || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    const year_month_day date{year(*yearNumber), std::chrono::month(static_cast<unsigned>(*month)),
-                              std::chrono::day(static_cast<unsigned>(*day))};
+    const year_month_day date{year(yearNumber), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok())
         return std::nullopt;
     const platform::Ticks days = sys_days(date).time_since_epoch().count() + epochDays;
-    return days * platform::ticksPerDay + ((*hour * 60 + *minute) * 60 + *second) * platform::ticksPerSecond;
+    return days * platform::ticksPerDay + ((hour * 60 + minute) * 60 + second) * platform::ticksPerSecond;
 }
 
 } // namespace topsix::LMDateText
