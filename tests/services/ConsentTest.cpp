@@ -241,7 +241,8 @@ TEST_F(ConsentTest, ThePrivacyPageReopensTheAnswerAndKeepsAChangeAtOnce) {
     MenuPrivacySettings& page = *MenuPrivacySettings::Instance();
     RestartPopup& restart = *RestartPopup::Instance();
 
-    // A cancel leaves everything as it was.
+    // A cancel leaves everything as it was, and still tells that the form is done.
+    const int updatesBefore = updates;
     page.ButtonPrivacy();
     Frames();
     ASSERT_TRUE(Form().IsShownOrAlmost());
@@ -249,6 +250,7 @@ TEST_F(ConsentTest, ThePrivacyPageReopensTheAnswerAndKeepsAChangeAtOnce) {
     EXPECT_TRUE(Form().GetObject()->Search("Cancel")->IsActive());
     Form().ButtonCancel();
     Frames();
+    EXPECT_EQ(updates, updatesBefore + 1);
     EXPECT_FALSE(restart.IsShownOrAlmost());
     EXPECT_EQ(Flags(Status()), std::make_tuple(true, true, true));
 

@@ -66,8 +66,6 @@ public:
     /// Writes the answer to the preferences.
     void StoreAnswer() const;
 
-    LMUserConsentFlow& Flow() { return flow; }
-
 private:
     void OnInitializationComplete(bool success);
 
