@@ -62,9 +62,12 @@ void DailyChallenge::OnUnload() {
     if (stateMachine)
         stateMachine->Destroy();
     sequence.Destroy();
-    if (const Handle<MenuDailyChallengeQuestion> question = MenuDailyChallengeQuestion::Instance();
-        question && question->IsShownOrAlmost())
-        question->Hide();
+    // Left in the middle of a room, the screen still holds the room's answers.
+    if (const Handle<MenuDailyChallengeQuestion> question = MenuDailyChallengeQuestion::Instance()) {
+        question->ClearAnswers();
+        if (question->IsShownOrAlmost())
+            question->Hide();
+    }
     TakeDownFading();
 }
 
