@@ -110,25 +110,27 @@ TEST_F(DailyChallengeScreensTest, TheResultsShowLowestFirstAndOnlyWrongAnswersGr
     EXPECT_EQ(question.buttons[1]->letterEllipse->color, question.buttons[1]->disabledColorLabel);
 }
 
+/// The chosen button is marked, and cannot be pressed again; the others show their letters and can.
+void ExpectChosen(const DailyChallengeButton& button, bool chosen) {
+    EXPECT_EQ(button.selected, chosen);
+    EXPECT_EQ(button.mainCanvasGroup->interactable, !chosen);
+    EXPECT_EQ(button.selectedCanvasGroup->alpha, chosen ? 1 : 0);
+    EXPECT_EQ(button.selectedImage->color.a, chosen ? 1 : 0);
+    EXPECT_EQ(button.letterText->color.a, chosen ? 0 : 1);
+}
+
 TEST_F(DailyChallengeScreensTest, OneButtonIsChosenAtATimeAndTheChosenOneCannotBePressedAgain) {
     MenuDailyChallengeQuestion& question = Question({40, 35, 25});
-    DailyChallengeButton& first = *question.buttons[0];
-    DailyChallengeButton& second = *question.buttons[1];
-    first.ButtonClick();
+    question.buttons[0]->ButtonClick();
     Wait(0.6f);
-    EXPECT_TRUE(first.selected);
-    EXPECT_FALSE(first.mainCanvasGroup->interactable);
-    EXPECT_EQ(first.selectedCanvasGroup->alpha, 1);
-    EXPECT_EQ(first.selectedImage->color.a, 1);
+    ExpectChosen(*question.buttons[0], true);
+    ExpectChosen(*question.buttons[1], false);
 
-    second.ButtonClick();
+    question.buttons[1]->ButtonClick();
     Wait(0.6f);
-    EXPECT_FALSE(first.selected);
-    EXPECT_TRUE(first.mainCanvasGroup->interactable);
-    EXPECT_EQ(first.selectedCanvasGroup->alpha, 0);
-    EXPECT_EQ(first.letterText->color.a, 1);
-    EXPECT_TRUE(second.selected);
-    EXPECT_FALSE(question.buttons[2]->selected);
+    ExpectChosen(*question.buttons[0], false);
+    ExpectChosen(*question.buttons[1], true);
+    ExpectChosen(*question.buttons[2], false);
 }
 
 TEST_F(DailyChallengeScreensTest, TheCounterDrainsTakesItsEndColourInTheLastQuarterAndCallsBackOnce) {
