@@ -262,7 +262,11 @@ void Room::PlayVictoryRoom() {
 
     sequence.Destroy();
     sequence = TaskSequence(this);
-    sequence.AddTask([this] { treasure->Open(treasureOpen); })
+    sequence
+        .AddTask([this] {
+            if (treasure)
+                treasure->Open(treasureOpen);
+        })
         .AddWait(untilDance)
         .AddTask([] {
             for (const Handle<DailyChallenges::Contestant>& contestant :
