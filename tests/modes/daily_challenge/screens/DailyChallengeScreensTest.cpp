@@ -10,6 +10,8 @@
 #include "modes/daily_challenge/screens/MenuDailyChallengeEntry.h"
 #include "modes/daily_challenge/screens/MenuDailyChallengeQuestion.h"
 #include "modes/daily_challenge/screens/MenuDailyChallengeResults.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/vendors/notifications/LocalNotifications.h"
 
 namespace topsix {
 namespace {
@@ -20,7 +22,17 @@ class DailyChallengeScreensTest : public MetaScreenTest {
 protected:
     DailyChallengeScreensTest() { BuildScreens(); }
 
+    /// The titles of the reminders waiting on the device, in slot order.
+    static std::vector<std::string> Reminders() {
+        std::vector<std::string> titles;
+        for (const auto& [id, entry] : PerRun<LocalNotifications>().Notifications())
+            titles.push_back(entry.notification.title);
+        return titles;
+    }
+
     void BuildScreens() {
+        Build("use: templates/services/notifications");
+        NotificationManager::Instance()->SetNotifications(NotificationQueueTypes::Default);
         Screens(R"(  - use: screens/MenuDailyChallengeQuestion
   - use: screens/MenuDailyChallengeRetry
   - use: screens/MenuDailyChallengeWinner
@@ -296,12 +308,14 @@ TEST_F(DailyChallengeScreensTest, TheCountdownRunsInHoursAndMinutesThenSwitchesT
 TEST_F(DailyChallengeScreensTest, TheFreePlayIsStampedAndSavedWhileAPlayForAVideoLeavesTheStamp) {
     MenuDailyChallengeLoading& entry = Entry();
     ASSERT_TRUE(entry.dailyChallengeFreeAvailable) << "a new player has the free play";
+    const std::vector<std::string> defaults = Reminders();
     entry.ButtonPlay();
     entry.ButtonPlay();
     EXPECT_EQ(decisions, std::vector<bool>{true});
     const platform::Ticks stamp = Player().DailyChallengeFreeAt();
     EXPECT_EQ(stamp, host.LocalNow());
     Wait(0.6f);
+    EXPECT_NE(Reminders(), defaults) << "the reminders take the daily challenge's layout";
     EXPECT_EQ(entry.loadingBarCanvasGroup->alpha, 1);
     EXPECT_EQ(entry.mainCanvasGroup->alpha, 0);
     entry.HideLoadingClose();
@@ -315,6 +329,7 @@ TEST_F(DailyChallengeScreensTest, TheFreePlayIsStampedAndSavedWhileAPlayForAVide
     decisions.clear();
     MenuDailyChallengeLoading& again = Entry();
     ASSERT_FALSE(again.dailyChallengeFreeAvailable);
+    const std::vector<std::string> before = Reminders();
     again.ButtonPlay();
     EXPECT_TRUE(decisions.empty()) << "the free button is for the free play alone";
     videos = {false};
@@ -325,6 +340,8 @@ TEST_F(DailyChallengeScreensTest, TheFreePlayIsStampedAndSavedWhileAPlayForAVide
     again.ButtonClose();
     EXPECT_EQ(decisions, std::vector<bool>{true});
     EXPECT_EQ(Player().DailyChallengeFreeAt(), stamp);
+    Wait(0.2f);
+    EXPECT_EQ(Reminders(), before);
     EXPECT_EQ(placements, (std::vector<std::string>{"DailyChallengePlay", "DailyChallengePlay"}));
 }
 
