@@ -1,0 +1,164 @@
+#include "engine/assets/Assets.h"
+#include "engine/cameras/GroupComposer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "framework/cameras/VorlaCamera.h"
+#include "framework/rendering/ManagedLight.h"
+#include "match/game/Settings.h"
+#include "modes/daily_challenge/DailyChallenge.h"
+#include "modes/daily_challenge/DailyChallengeCameras.h"
+#include "modes/daily_challenge/DailyChallengeData.h"
+#include "modes/daily_challenge/Room.h"
+#include "modes/daily_challenge/SpotLights.h"
+#include "modes/daily_challenge/Treasure.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace topsix {
+namespace {
+
+using testing::FloatNear;
+
+class StageTest : public GameTest {};
+
+TEST_F(StageTest, TheChestPopsClosedAndItsLidSwingsOpenWithTheCoinsComingOutOnTheWay) {
+    SceneObject* chest = Build(R"(
+components:
+  - Treasure: {display: Chest, doorTransform: Chest/Lid, popParticleSystem: Pop, openParticleSystem: Burst, doorOpenStart: 10}
+children:
+  - {name: Chest, children: [{name: Lid, rotation: [0, 60, 0]}]}
+  - {name: Pop, components: [ParticleSystem: {duration: .1, bursts: [[0, 1]], lifetime: 5}]}
+  - {name: Burst, components: [ParticleSystem: {duration: .1, bursts: [[0, 1]], lifetime: 5}]}
+)");
+    Treasure& treasure = *chest->GetComponent<Treasure>();
+    const SceneObject& lid = *chest->Find("Chest/Lid");
+    treasure.Hide();
+    Frames();
+    EXPECT_FALSE(chest->Find("Chest")->IsActive());
+
+    treasure.Pop();
+    Frames();
+    EXPECT_TRUE(chest->Find("Chest")->IsActive());
+    EXPECT_TRUE(treasure.popParticleSystem->IsPlaying());
+    EXPECT_THAT(EulerAngles(lid.LocalRotation()).y, FloatNear(10, .01f));
+    Wait(0.6f);
+
+    // The lid goes past a half turn, as written, and the coins burst out three quarters of the way.
+    treasure.Open(0.5f);
+    Wait(0.36f);
+    EXPECT_FALSE(treasure.openParticleSystem->IsPlaying());
+    Wait(0.03f);
+    EXPECT_TRUE(treasure.openParticleSystem->IsPlaying());
+    Wait(0.2f);
+    EXPECT_THAT(EulerAngles(lid.LocalRotation()).y, FloatNear(140, .01f));
+}
+
+TEST_F(StageTest, ALampCyclesBetweenItsTwoColoursAndFollowsItsTarget) {
+    SceneObject* lamp = Build(R"(
+position: [0, 5, 0]
+components:
+  - SpotLightOrientation: {transformRotationHorizontal: Pan, transformRotationVertical: Pan/Tilt, transformPoint: ., transformTarget: Target}
+  - MeshRenderer: {mesh: {parts: [{sphere: .1}]}}
+  - SpotLightEffect: {colorA: black, colorB: white, duration: 2, renderers: [.]}
+children:
+  - {name: Pan, children: [{name: Tilt}]}
+  - {name: Target, position: [3, -5, 4]}
+)");
+    const MeshRenderer& renderer = *lamp->GetComponent<MeshRenderer>();
+    Frames();
+    EXPECT_THAT(renderer.GetColor().r, FloatNear(0, .02f));
+    Wait(1 - frameTime);
+    EXPECT_THAT(renderer.GetColor().r, FloatNear(0.5f, .02f));
+    // Past the end of a cycle it starts again from the first colour.
+    Wait(1.5f);
+    EXPECT_THAT(renderer.GetColor().r, FloatNear(0.25f, .02f));
+
+    const Vec3 toTarget = glm::normalize(Vec3(3, -5, 4));
+    const Vec3 tilt = lamp->Find("Pan/Tilt")->Forward();
+    const Vec3 pan = lamp->Find("Pan")->Forward();
+    EXPECT_LT(glm::distance(tilt, toTarget), .01f);
+    EXPECT_LT(glm::distance(pan, glm::normalize(Vec3(3, 0, 4))), .01f);
+}
+
+TEST_F(StageTest, TheRoomCameraFramesTheCrowdTighterOnWiderScreens) {
+    SceneObject* shot = Build(R"(
+components: [VirtualCamera: {lookAt: Group}, GroupComposer: {groupFramingSize: .5}, CameraRoom]
+children: [{name: Group, components: [TargetGroup]}]
+)");
+    const GroupComposer& composer = *shot->GetComponent<GroupComposer>();
+    shot->GetComponent<CameraRoom>()->Transition(0);
+    struct Case {
+        int width, height;
+        float size;
+    };
+    for (const Case& screen : {Case{400, 1000, 0.8f}, Case{800, 1000, 1.15f}, Case{600, 1000, 0.975f}}) {
+        host.display.width = screen.width;
+        host.display.height = screen.height;
+        Frames(2);
+        EXPECT_THAT(composer.groupFramingSize, FloatNear(screen.size, .001f)) << screen.width << "x" << screen.height;
+    }
+}
+
+/// The whole game, for a daily challenge entered from the home and left at some moment of its run.
+class StageFadingTest : public GameTest {
+protected:
+    struct Looks {
+        std::uint32_t culling;
+        std::size_t cameraChildren;
+        std::uint32_t light;
+        std::size_t lightChildren;
+        bool operator==(const Looks&) const = default;
+        friend void PrintTo(const Looks& looks, std::ostream* out) {
+            *out << std::hex << "camera layers " << looks.culling << " light layers " << looks.light << std::dec << ", "
+                 << looks.cameraChildren << " below the camera and " << looks.lightChildren << " below the light";
+        }
+    };
+
+    static Looks Now() {
+        const Camera& camera = *VorlaCamera::Instance()->camera;
+        const Light& light = *ManagedLight::Instance()->light;
+        return {camera.cullingMask.bits, camera.GetObject()->Children().size(), light.cullingMask.bits,
+                light.GetObject()->Children().size()};
+    }
+
+    void Home() {
+        Scenes::LoadNow("Game", Scenes::Mode::Replace);
+        Wait(8);
+    }
+
+    /// Enters, lets the run go on for so long, and leaves for the home.
+    void EnterAndLeave(float seconds) {
+        DailyChallengeData& data = *Settings::Instance()->dailyChallengeData;
+        data.LoadDailyChallengeAndPlayIntro(true, {});
+        Wait(seconds);
+        ASSERT_TRUE(DailyChallenge::Instance());
+        bool left = false;
+        data.UnloadDailyChallenge(true, {this, [&] { left = true; }});
+        Wait(1);
+        ASSERT_TRUE(left);
+        EXPECT_FALSE(DailyChallenge::Instance());
+    }
+};
+
+TEST_F(StageFadingTest, EveryWayOfDarkeningTheRoomsGivesTheCameraAndTheLightBackAsTheyWere) {
+    for (const char* mode : {"None", "Camera", "Light", "Projector"}) {
+        SCOPED_TRACE(mode);
+        Restart([mode] {
+            Assets::Override("scenes/DailyChallenge", "objects.0.components.2.DailyChallenge.fadeType", mode);
+        });
+        Home();
+        const Looks before = Now();
+        // Left while the rooms are being built, during the flight over them, and while the first room is played.
+        for (const float seconds : {0.5f, 4.f, 14.f}) {
+            EnterAndLeave(seconds);
+            EXPECT_EQ(Now(), before) << "left after " << seconds << " s";
+        }
+    }
+}
+
+} // namespace
+} // namespace topsix
