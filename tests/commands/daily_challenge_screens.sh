@@ -1,4 +1,4 @@
-# The daily challenge's screens by taps alone, in three languages and at three sizes, once the first match has opened
+# The daily challenge's screens by taps alone, in four languages and at three sizes, once the first match has opened
 # it: the invitation at start-up, the entry panel with its free run, the question with a chosen door, the card of a
 # lost run, and the entry again with the countdown to the next free run. In English the treasure's prize is doubled
 # and the play-again card follows. The pictures go to the build's shots folder.
@@ -15,7 +15,7 @@ play() {
 play opened "" "until MenuHome 10;tap MenuHome/Play;autoplay win until MenuTournamentTicket;expect /player/tournamentNum 1"
 
 hours=/texts/MenuDailyChallengeLoading~1Body~1SafeArea~1Main~1Countdown~1Card~1Face~1Time~1Hours
-for run in "en-US 540x1170" "ar-EG 1080x2400" "ko-KR 768x1024"; do
+for run in "en-US 540x1170" "ar-EG 1080x2400" "ko-KR 768x1024" "de-DE 540x1170"; do
   read -r locale size <<<"$run"
   name=daily_challenge_${locale%%-*}_$size
   cp -r "$scratch/opened" "$scratch/$name"
