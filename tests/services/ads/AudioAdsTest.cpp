@@ -1,5 +1,6 @@
 #include "services/ads/audio/AudioAds.h"
 
+#include "services/ads/audio/OdeeoLogoAds.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
 #include "services/publisher_sdk/audio/LMOdeeo.h"
 #include "services/vendors/audio_ads/AudioAdLogo.h"
@@ -72,6 +73,17 @@ TEST_F(AudioAdsTest, TheModuleReportsFailureWhenItsSdkNeverStarts) {
     Wait(LMOdeeo::timeoutSeconds + 1);
     EXPECT_TRUE(LMOdeeo::Instance()->IsInitializationComplete());
     EXPECT_FALSE(LMAudioAds::Current());
+}
+
+TEST(OdeeoLogoAdsTest, EachOfTheNinePositionsPinsTheLogoByItsOwnPoint) {
+    using Position = OdeeoLogoAds::AdPosition;
+    const std::pair<Position, Vec2> cases[] = {
+        {Position::TopLeft, {0, 1}},       {Position::TopCenter, {0.5f, 1}},    {Position::TopRight, {1, 1}},
+        {Position::CenterLeft, {0, 0.5f}}, {Position::Centered, {0.5f, 0.5f}},  {Position::CenterRight, {1, 0.5f}},
+        {Position::BottomLeft, {0, 0}},    {Position::BottomCenter, {0.5f, 0}}, {Position::BottomRight, {1, 0}},
+    };
+    for (const auto& [position, pivot] : cases)
+        EXPECT_EQ(OdeeoLogoAds::PivotOf(position), pivot) << static_cast<int>(position);
 }
 
 } // namespace
