@@ -171,8 +171,7 @@ TEST_F(PublisherAnalyticsTest, TheReturnOfTheThirdDayIsReportedOnceAndSessionsCo
 
 TEST_F(PublisherAnalyticsTest, EveryImpressionReportsItsRevenueAndTheAggregateFollowsTheFrequency) {
     StartAttribution();
-    LMMediationCallbacks& mediation = LMMediation::Callbacks();
-    mediation.Rewarded.OnImpression.Invoke("unit-rv", rewardedAd);
+    LMMediation::Callbacks().Rewarded.OnImpression.Invoke("unit-rv", rewardedAd);
     std::vector<std::string> lines = AdjustLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_THAT(lines[1], HasSubstr(R"("token":"lmr3wd","revenue":0.0)"));
@@ -189,7 +188,8 @@ TEST_F(PublisherAnalyticsTest, EveryImpressionReportsItsRevenueAndTheAggregateFo
     StartAttribution();
     const std::size_t before = AdjustLines().size();
     for (double revenue : {0.25, 0.5, 0.75, 1.0})
-        mediation.Banner.OnImpression.Invoke("unit-b", LMAdInfo{.NetworkName = "House", .Revenue = revenue});
+        LMMediation::Callbacks().Banner.OnImpression.Invoke("unit-b",
+                                                            LMAdInfo{.NetworkName = "House", .Revenue = revenue});
     lines = AdjustLines();
     ASSERT_EQ(lines.size(), before + 5);
     EXPECT_THAT(lines[before], HasSubstr(R"("placement":"default")"));
