@@ -29,6 +29,8 @@
 #include "services/publisher_sdk/LMMain.h"
 #include "services/publisher_sdk/LMMediation.h"
 #include "services/publisher_sdk/LMMediationCallbacks.h"
+#include "services/publisher_sdk/LMInitializedEvent.h"
+#include "services/publisher_sdk/LMUserConsent.h"
 #include "services/publisher_sdk/audio/LMAudioAds.h"
 #include "services/publisher_sdk/ingame/LMInGameAdModules.h"
 #include "services/remote_config/RemoteConfigList.h"
@@ -83,8 +85,11 @@ void StartServices(Game& game) {
     PublisherMediationNetwork::Start();
     if (const Handle<MonetizrManager> campaigns = MonetizrManager::Existing())
         campaigns->Initialize();
-    LMAudioAds::Start();
-    LMInGameAds::Start();
+    // The advertisement SDKs take the player's consent when they start, so they wait for the consent flow's end.
+    LMUserConsent::OnComplete().Add({&game, [](bool) {
+                                         LMAudioAds::Start();
+                                         LMInGameAds::Start();
+                                     }});
     // So does the rest of the publisher's SDK; nothing here waits for its modules.
     LMMain::Instance()->InitializeModules();
 }
