@@ -1,5 +1,6 @@
 #include "engine/core/RunPreferences.h"
 #include "services/ServiceTest.h"
+#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAdInfo.h"
 #include "services/publisher_sdk/LMAdjust.h"
 #include "services/publisher_sdk/LMAnalytics.h"
@@ -11,6 +12,7 @@
 #include "services/publisher_sdk/LMMediationCallbacks.h"
 #include "services/publisher_sdk/LMRemoteConfig.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
+#include "services/sdk/VorlaSdk.h"
 #include "services/vendors/adjust/LocalAdjust.h"
 #include "services/vendors/firebase/LocalFirebase.h"
 #include "services/vendors/game_analytics/LocalGameAnalytics.h"
@@ -105,6 +107,21 @@ TEST_F(PublisherAnalyticsTest, WithAnalyticsRefusedNeitherAnalyticsSdkRecords) {
     EXPECT_THAT(FirebaseLines(), IsEmpty());
     EXPECT_THAT(Lines(PerRun<LocalGameAnalytics>().Events()), IsEmpty());
     EXPECT_TRUE(LMGameAnalytics::Instance()->IsInitializationComplete());
+}
+
+TEST_F(PublisherAnalyticsTest, AFailedDependencyCheckReportsFailureAndTheGamesEventsStillLeave) {
+    PerRun<LocalFirebase>().dependencyStatus = "missing";
+    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+    VorlaSdk::Instance()->Firebase().Initialize();
+    std::vector<bool> reports;
+    LMFirebase::Instance()->callbacks.OnInitialized.Add({this, [&](bool ok) { reports.push_back(ok); }});
+    VorlaEvent("Queued").Send();
+    LMFirebase::Instance()->Start();
+    Frames(2);
+    EXPECT_THAT(reports, ElementsAre(false));
+    EXPECT_TRUE(VorlaSdk::Instance()->Firebase().IsInitialized());
+    LMAnalytics::NewDesignEvent("Not_Forwarded", 1);
+    EXPECT_THAT(FirebaseLines(), ElementsAre(HasSubstr(R"("event":"Queued")")));
 }
 
 TEST_F(PublisherAnalyticsTest, TheSecondAnalyticsSdkGetsNamesWithoutSpacesAndNeedsBothKeys) {

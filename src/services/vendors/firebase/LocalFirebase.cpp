@@ -15,7 +15,7 @@ FirebaseSdk& FirebaseSdk::Get() {
 LocalFirebase::LocalFirebase() : mainThread(PerRun<MainThreadQueue>()), events(App().Host().DataFiles(), eventsFile) {}
 
 void LocalFirebase::CheckAndFixDependenciesAsync(Callback<const std::string&> done) {
-    mainThread.GetInbox()->Post([done = std::move(done)] { done.Invoke("available"); });
+    mainThread.GetInbox()->Post([done = std::move(done), status = dependencyStatus] { done.Invoke(status); });
 }
 
 void LocalFirebase::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {

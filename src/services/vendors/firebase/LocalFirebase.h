@@ -20,8 +20,9 @@ public:
 
     LocalFirebase();
 
-    /// Nothing is missing on a desktop: "available".
+    /// Nothing is missing on a desktop: "available", unless a test says otherwise.
     void CheckAndFixDependenciesAsync(Callback<const std::string&> done) override;
+    std::string dependencyStatus = "available";
     void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
     bool AnalyticsCollectionEnabled() const { return collectionEnabled; }
     void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override;
