@@ -1,8 +1,15 @@
 #include "app/GameRun.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/scene/RenderScene.h"
+#include "match/game/Game.h"
+#include "match/game/Settings.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
+#include "match/saves/PlayerSave.h"
+#include "modes/daily_challenge/DailyChallenge.h"
+#include "modes/daily_challenge/DailyChallengeData.h"
+#include "platform/OffscreenContext.h"
 #include "platform/desktop/FramePacer.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Device.h"
@@ -16,13 +23,14 @@
 #include <chrono>
 #include <cmath>
 
-/// The game as a player meets it: launched, then a whole tutorial match played by taps and keys.
+/// The game as a player meets it: launched, then a whole tutorial match played by taps and keys, and a daily
+/// challenge.
 namespace topsix {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float longestLaunch = 20, longestMatch = 600;
+constexpr float longestLaunch = 20, longestMatch = 600, longestDailyChallenge = 300;
 
 double SecondsSince(Clock::time_point begin) {
     return std::chrono::duration<double>(Clock::now() - begin).count();
@@ -41,6 +49,15 @@ double Percentile(std::vector<double> seconds, double share) {
     const auto rank = static_cast<std::ptrdiff_t>(std::ceil(share * static_cast<double>(seconds.size()))) - 1;
     std::nth_element(seconds.begin(), seconds.begin() + std::max<std::ptrdiff_t>(rank, 0), seconds.end());
     return seconds[std::max<std::ptrdiff_t>(rank, 0)] * 1000;
+}
+
+/// The spread of the frames' work, and of the same with the poses sampled, in milliseconds.
+void ReportFrames(benchmark::State& state, const std::vector<double>& frames, const std::vector<double>& posed) {
+    state.counters["p50_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["max_ms"] = Percentile(frames, 1);
+    state.counters["p99_posed_ms"] = Percentile(posed, 0.99);
+    state.counters["frames"] = static_cast<double>(frames.size());
 }
 
 /// From making the application to the home screen shown and free for a tap, through the splash and the whole
@@ -119,11 +136,7 @@ void RoundFrame(benchmark::State& state) {
             return state.SkipWithError(error.what());
         }
     }
-    state.counters["p50_ms"] = Percentile(frames, 0.5);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["max_ms"] = Percentile(frames, 1);
-    state.counters["p99_posed_ms"] = Percentile(posed, 0.99);
-    state.counters["frames"] = static_cast<double>(frames.size());
+    ReportFrames(state, frames, posed);
 }
 BENCHMARK(RoundFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -154,6 +167,52 @@ void TutorialMatch(benchmark::State& state) {
     state.counters["gameSpeed"] = gameSeconds / frameSeconds;
 }
 BENCHMARK(TutorialMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+/// Whether the frame that just ended belongs to the daily challenge's rooms, from the first question on.
+bool InDailyChallengeRoom() {
+    const Handle<DailyChallenge> level = DailyChallenge::Instance();
+    return level && level->stateMachine && level->stateMachine->State() == DailyChallenge::States::Game;
+}
+
+/// The game's own work in each frame of a daily challenge won room after room, the crowd of the first room walking
+/// to its doors and on into the next: as `RoundFrame`, without drawing. "calls" are the draw calls of one frame in the
+/// middle of the first room, drawn at playtest's default size.
+void DailyChallengeFrame(benchmark::State& state) {
+    std::vector<double> frames, posed;
+    double calls = 0;
+    for (auto _ : state) {
+        try {
+            NewGame game;
+            Game::Instance()->playerSave->IncrementTournamentNum(1);
+            Settings::Instance()->dailyChallengeData->LoadDailyChallengeAndPlayIntro(true);
+            std::optional<platform::OffscreenContext> context;
+            std::optional<Renderer> renderer;
+            game.device.Run().timeFrame = [&](double seconds) {
+                if (!InDailyChallengeRoom())
+                    return;
+                const Clock::time_point begin = Clock::now();
+                PerRun<RenderScene>().onBeforeDraw.Invoke();
+                frames.push_back(seconds);
+                posed.push_back(seconds + SecondsSince(begin));
+                // Well into the first room: the crowd has chosen and walks.
+                if (frames.size() == 8 * HeadlessRun::framesPerSecond) {
+                    context.emplace();
+                    renderer.emplace();
+                    renderer->DrawToPicture();
+                    calls = renderer->GetCounts().drawCalls;
+                }
+            };
+            const Clock::time_point begin = Clock::now();
+            playtest::Autoplay(game.device, {.screen = "MenuDailyChallengeWinner", .patience = longestDailyChallenge});
+            state.SetIterationTime(SecondsSince(begin));
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+    ReportFrames(state, frames, posed);
+    state.counters["calls"] = calls;
+}
+BENCHMARK(DailyChallengeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace
 } // namespace topsix

@@ -18,6 +18,9 @@
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
 #include "match/questions/Questions.h"
+#include "meta/screens/home/MenuHome.h"
+#include "modes/daily_challenge/screens/DailyChallengeButton.h"
+#include "modes/daily_challenge/screens/MenuDailyChallengeEntry.h"
 #include "services/vendors/max/HouseAdCard.h"
 
 #include <algorithm>
@@ -36,8 +39,10 @@ constexpr std::string_view onwardList[]{
     "ButtonContinue",     "ButtonJoin",   "ButtonPlay", "ButtonTap", "ButtonSkipVictoryAnimation",
     "ButtonHideTutoSkip", "ButtonConfirm"};
 constexpr std::string_view freeList[]{"ButtonYesFree", "ButtonBuzzerFree"};
-constexpr std::string_view paidByVideoList[]{"ButtonYes",      "ButtonMultiplicator", "ButtonBuzzer",
-                                             "ButtonRewarded", "ButtonBuy",           "ButtonMoreKey"};
+constexpr std::string_view paidByVideoList[]{"ButtonYes", "ButtonMultiplicator", "ButtonBuzzer",      "ButtonRewarded",
+                                             "ButtonBuy", "ButtonMoreKey",       "ButtonPlayRewarded"};
+/// Before all others when the goal is a screen of the daily challenge: the home's way into it.
+constexpr std::string_view dailyList[]{"ButtonDailyChallenge"};
 constexpr std::string_view decliningList[]{"ButtonNo", "ButtonNoMultiplicator", "ButtonSkip", "ButtonCancel"};
 /// Last of all: leaving a room, and opening its chests while there is nothing else to do.
 constexpr std::string_view leavingList[]{"ButtonClose", "ButtonOpen"};
@@ -67,13 +72,45 @@ bool VideoPlaying() {
                                [](const HouseAdCard* card) { return card->Remaining() > 0; });
 }
 
+bool IsDailyChallengeGoal(const AutoplayGoal& goal) {
+    return goal.screen.find("DailyChallenge") != std::string::npos;
+}
+
+/// The door of the daily challenge to choose, by its answer button: the most popular to win, another to lose. Once
+/// the wanted one is chosen, and while the buttons are blocked, none.
+std::optional<std::optional<Vec2>> ChooseDoor(const std::vector<Tappable>& targets, const AutoplayGoal& goal) {
+    bool offered = false;
+    for (const Tappable& target : targets)
+        if (const DailyChallengeButton* door = target.object->GetComponentInParents<DailyChallengeButton>()) {
+            offered = true;
+            if (door->goodAnswer == goal.win)
+                return target.point;
+        }
+    if (offered)
+        return std::optional<Vec2>();
+    return std::nullopt;
+}
+
+/// While the daily challenge is the goal, the home's bracket and the entry panel's close button: the home waits for
+/// its door button to pop in, and the panel for its play buttons.
+bool LeadsAway(const Tappable& target, const AutoplayGoal& goal) {
+    if (!IsDailyChallengeGoal(goal))
+        return false;
+    const std::string_view action = Action(*target.object);
+    return (action == "ButtonJoin" && target.object->GetComponentInParents<MenuHome>()) ||
+           (action == "ButtonClose" && target.object->GetComponentInParents<MenuDailyChallengeLoading>());
+}
+
 /// Where to tap to go on or to answer what is asked; nowhere while the screen asks nothing.
 std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal) {
-    for (const Names names : {Names(onwardList), Names(freeList), goal.videos ? Names(paidByVideoList) : Names(),
-                              Names(decliningList), Names(leavingList)})
+    if (const std::optional<std::optional<Vec2>> door = ChooseDoor(targets, goal))
+        return *door;
+    for (const Names names :
+         {IsDailyChallengeGoal(goal) ? Names(dailyList) : Names(), Names(onwardList), Names(freeList),
+          goal.videos ? Names(paidByVideoList) : Names(), Names(decliningList), Names(leavingList)})
         for (const std::string_view name : names)
             for (const Tappable& target : targets)
-                if (Action(*target.object) == name)
+                if (Action(*target.object) == name && !LeadsAway(target, goal))
                     return target.point;
     // The hint that was granted before the match.
     if (goal.win)
