@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace topsix {
@@ -154,6 +155,37 @@ TEST_F(DailyChallengeLevelTest, TheRoomsClimbTowardsTheTreasureAndTheCrowdFillsT
     EXPECT_EQ(level.ContestantPlayings().size(), points);
     EXPECT_EQ(level.ContestantOpponentPlayings().size(), points - 1);
     EXPECT_TRUE(level.ContestantOpponentDeads().empty());
+}
+
+TEST_F(DailyChallengeLevelTest, MoreSurvivorsThanPlacesShareThePlacesOfTheTreasureRoom) {
+    Enter();
+    DailyChallenge& level = *DailyChallenge::Instance();
+    // The whole crowd survives the last question room, and stands already in the treasure room.
+    level.currentRoom = static_cast<int>(level.rooms.size()) - 2;
+    const Room& treasure = *level.rooms.back();
+    const std::vector<Vec3>& places = treasure.Points();
+    std::vector<Handle<DailyChallenges::Contestant>> everyone = level.contestantOpponents;
+    everyone.push_back(level.contestantPlayer);
+    ASSERT_GT(everyone.size(), places.size());
+    // The first room plays on meanwhile; its crowd makes no choice there.
+    for (const Handle<DailyChallenges::Contestant>& opponent : level.contestantOpponents)
+        opponent->answerProbability = Curve::Linear(0, 0, 1, 0);
+    for (std::size_t i = 0; i < everyone.size(); ++i)
+        everyone[i]->GetObject()->SetPosition(treasure.GetObject()->Position() +
+                                              Vec3(static_cast<float>(i % 8) - 3.5f, 0, static_cast<float>(i / 8)));
+    level.UpdateContestantPlayings(everyone);
+    level.ContinueToNextStep();
+    Seconds(0.1f);
+    for (const Handle<DailyChallenges::Contestant>& contestant : everyone)
+        EXPECT_TRUE(contestant->moveTo);
+    Seconds(8);
+    for (const Handle<DailyChallenges::Contestant>& contestant : everyone) {
+        const Vec3 at = contestant->GetObject()->Position();
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec3& place : places)
+            nearest = std::min(nearest, glm::distance(Vec3(at.x, 0, at.z), Vec3(place.x, 0, place.z)));
+        EXPECT_LT(nearest, 1.5f);
+    }
 }
 
 TEST_F(DailyChallengeLevelTest, EveryLocaleHasALetterForEachDoor) {
