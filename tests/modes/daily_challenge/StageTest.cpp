@@ -135,7 +135,13 @@ protected:
         DailyChallengeData& data = *Settings::Instance()->dailyChallengeData;
         data.LoadDailyChallengeAndPlayIntro(true, {});
         Wait(seconds);
-        ASSERT_TRUE(DailyChallenge::Instance());
+        const Handle<DailyChallenge> level = DailyChallenge::Instance();
+        ASSERT_TRUE(level);
+        // Once the rooms are in play, the room that is left is drawn only into its fading picture.
+        const DailyChallenge::FadeTypes fade = level->FadeType();
+        if (level->stateMachine->State() == DailyChallenge::States::Game &&
+            (fade == DailyChallenge::FadeTypes::Camera || fade == DailyChallenge::FadeTypes::Projector))
+            EXPECT_FALSE(VorlaCamera::Instance()->camera->cullingMask.Contains(level->RenderLayerRoomUnselect()));
         bool left = false;
         data.UnloadDailyChallenge(true, {this, [&] { left = true; }});
         Wait(1);
