@@ -8,6 +8,7 @@
 #include "framework/cameras/VorlaCamera.h"
 #include "framework/rendering/ManagedLight.h"
 #include "match/game/Settings.h"
+#include "modes/daily_challenge/Contestant.h"
 #include "modes/daily_challenge/DailyChallenge.h"
 #include "modes/daily_challenge/DailyChallengeCameras.h"
 #include "modes/daily_challenge/DailyChallengeData.h"
@@ -125,9 +126,31 @@ protected:
                 light.GetObject()->Children().size()};
     }
 
-    void Home() {
+    void Home(const char* mode) {
+        Restart([mode] {
+            Assets::Override("scenes/DailyChallenge", "objects.0.components.2.DailyChallenge.fadeType", mode);
+        });
         Scenes::LoadNow("Game", Scenes::Mode::Replace);
         Wait(8);
+    }
+
+    /// Enters, and sends the player through the good door of the first room, up to the start of the second.
+    DailyChallenge& IntoSecondRoom() {
+        Settings::Instance()->dailyChallengeData->LoadDailyChallengeAndPlayIntro(true, {});
+        for (int frame = 0; frame < 60 * 20 && !InPlay(); ++frame)
+            Frames();
+        DailyChallenge& level = *DailyChallenge::Instance();
+        // The doors have popped with their buttons.
+        Wait(4);
+        const std::vector<DailyChallenge::Answer>& answers = level.rooms[0]->answers;
+        level.MovePlayer(*std::ranges::max_element(answers, {}, &DailyChallenge::Answer::percent));
+        Wait(19.5f);
+        return level;
+    }
+
+    static bool InPlay() {
+        const Handle<DailyChallenge> level = DailyChallenge::Instance();
+        return level && level->stateMachine && level->stateMachine->State() == DailyChallenge::States::Game;
     }
 
     /// Enters, lets the run go on for so long, and leaves for the home.
@@ -153,16 +176,41 @@ protected:
 TEST_F(StageFadingTest, EveryWayOfDarkeningTheRoomsGivesTheCameraAndTheLightBackAsTheyWere) {
     for (const char* mode : {"None", "Camera", "Light", "Projector"}) {
         SCOPED_TRACE(mode);
-        Restart([mode] {
-            Assets::Override("scenes/DailyChallenge", "objects.0.components.2.DailyChallenge.fadeType", mode);
-        });
-        Home();
+        Home(mode);
         const Looks before = Now();
         // Left while the rooms are being built, during the flight over them, and while the first room is played.
         for (const float seconds : {0.5f, 4.f, 14.f}) {
             EnterAndLeave(seconds);
             EXPECT_EQ(Now(), before) << "left after " << seconds << " s";
         }
+    }
+}
+
+TEST_F(StageFadingTest, TheRoomLeftBehindFadesOutAndTheNextClosesBehindTheCrowdUnlessNothingFades) {
+    {
+        SCOPED_TRACE("Projector");
+        Home("Projector");
+        DailyChallenge& level = IntoSecondRoom();
+        ASSERT_EQ(level.currentRoom, 1);
+        // The first room has faded out with its fallen, the second is clear and closed behind, the third waits dark.
+        EXPECT_FALSE(level.rooms[0]->GetObject()->IsActiveSelf());
+        EXPECT_TRUE(level.rooms[1]->inWallFull->IsActive());
+        EXPECT_FLOAT_EQ(level.rooms[1]->inWallFull->LocalPosition().y, 0);
+        EXPECT_FALSE(level.rooms[1]->darkProjectorRenderer->GetObject()->IsActiveSelf());
+        EXPECT_TRUE(level.rooms[2]->darkProjectorRenderer->GetObject()->IsActive());
+        EXPECT_THAT(level.rooms[2]->darkProjectorRenderer->GetColor().a, FloatNear(0.75f, .01f));
+        for (const Handle<DailyChallenges::Contestant>& fallen : level.rooms[0]->DeadOpponents())
+            EXPECT_TRUE(fallen->GetObject()->IsWithin(level.rooms[0]->GetObject()));
+    }
+    {
+        SCOPED_TRACE("None");
+        Home("None");
+        DailyChallenge& level = IntoSecondRoom();
+        ASSERT_EQ(level.currentRoom, 1);
+        EXPECT_TRUE(level.rooms[0]->GetObject()->IsActive());
+        EXPECT_FALSE(level.rooms[1]->inWallFull->IsActiveSelf());
+        for (const Handle<Room>& room : level.rooms)
+            EXPECT_FALSE(room->darkProjectorRenderer->GetObject()->IsActiveSelf());
     }
 }
 
