@@ -31,6 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float longestLaunch = 20, longestMatch = 600, longestDailyChallenge = 300;
+constexpr std::size_t drawEverySeconds = 2;
 
 double SecondsSince(Clock::time_point begin) {
     return std::chrono::duration<double>(Clock::now() - begin).count();
@@ -175,8 +176,8 @@ bool InDailyChallengeRoom() {
 }
 
 /// The game's own work in each frame of a daily challenge won room after room, the crowd of the first room walking
-/// to its doors and on into the next: as `RoundFrame`, without drawing. "calls" are the draw calls of one frame in the
-/// middle of the first room, drawn at playtest's default size.
+/// to its doors and on into the next: as `RoundFrame`, without drawing. "calls" are the most draw calls of a frame
+/// among those drawn every two seconds at playtest's default size.
 void DailyChallengeFrame(benchmark::State& state) {
     std::vector<double> frames, posed;
     double calls = 0;
@@ -194,12 +195,14 @@ void DailyChallengeFrame(benchmark::State& state) {
                 PerRun<RenderScene>().onBeforeDraw.Invoke();
                 frames.push_back(seconds);
                 posed.push_back(seconds + SecondsSince(begin));
-                // Well into the first room: the crowd has chosen and walks.
-                if (frames.size() == 8 * HeadlessRun::framesPerSecond) {
-                    context.emplace();
-                    renderer.emplace();
+                // Now and then, walking to the doors, through them and into the next room.
+                if (frames.size() % (drawEverySeconds * HeadlessRun::framesPerSecond) == 0) {
+                    if (!renderer) {
+                        context.emplace();
+                        renderer.emplace();
+                    }
                     renderer->DrawToPicture();
-                    calls = renderer->GetCounts().drawCalls;
+                    calls = std::max(calls, static_cast<double>(renderer->GetCounts().drawCalls));
                 }
             };
             const Clock::time_point begin = Clock::now();
