@@ -124,9 +124,14 @@ void DailyChallengeData::UnloadDailyChallenge(bool loadHome, Callback<> callback
         [this](TaskCondition& step) { VorlaLevel::Instance()->UnloadLevel(vorlaLevelKey, step.Condition()); });
     if (loadHome)
         sequence.AddTask(BringStageBack).AddWait(homeDelay).AddTask([this] {
+            Tournament* tournament = CurrentTournament();
             const Handle<TournamentDefault> bracket = TournamentDefault::Instance();
-            if (!bracket || bracket.Get() != CurrentTournament())
+            // The mode opens once a bracket is the current tournament; any other shows its own home.
+            if (!bracket || bracket.Get() != tournament) {
+                if (tournament)
+                    tournament->PlayMainMenu({});
                 return;
+            }
             switch (unloadHomeStates) {
             case UnloadHomeStates::Default: return bracket->ResumeMainMenu();
             case UnloadHomeStates::TournamentDefaultContinue: return bracket->ResumeContinue();

@@ -130,7 +130,8 @@ void DailyChallenge::ContinueToNextStep() {
         const Handle<Door> door = rooms[currentRoom]->PlayerDoor();
         if (door && door->CameraDoor())
             door->CameraDoor()->Transition(doorCameraBlend);
-        contestantPlayer->HideArrow(arrowFade);
+        if (contestantPlayer)
+            contestantPlayer->HideArrow(arrowFade);
         if (const Handle<MenuDailyChallengeRetry> retry = MenuDailyChallengeRetry::Instance()) {
             retry->Show();
             retry->SetMode(door ? MenuDailyChallengeRetry::Modes::Eliminated
