@@ -40,6 +40,11 @@ Utils::CameraClone* CloneMainCamera(LayerMask layers, const Handle<RawImageCamer
     return clone;
 }
 
+LayerMask MainCameraLayers() {
+    const Handle<VorlaCamera> vorla = VorlaCamera::Instance();
+    return vorla && vorla->camera ? vorla->camera->cullingMask : LayerMask::All();
+}
+
 void DestroyClone(Handle<Utils::CameraClone>& clone, const Handle<RawImageCamera>& image) {
     if (image)
         image->SetCamera(nullptr);
@@ -94,8 +99,14 @@ void DailyChallenge::SetUpFading() {
     }
     case FadeTypes::Camera:
         if (display) {
-            cameraRoomEnabled =
-                CloneMainCamera(LayerMask::Only(renderLayerRoomEnabled), display->RawImageCameraRoomEnabled());
+            // The room played also takes what stays on the main camera's other layers, such as the player's marker
+            // and name: the pictures lie over the main camera's, which would hide them.
+            cameraRoomEnabled = CloneMainCamera(MainCameraLayers()
+                                                    .With(renderLayerRoomEnabled)
+                                                    .Without(renderLayerRoomDisabled)
+                                                    .Without(renderLayerRoomSelect)
+                                                    .Without(renderLayerRoomUnselect),
+                                                display->RawImageCameraRoomEnabled());
             cameraRoomDisabled = CloneMainCamera(LayerMask::Only(renderLayerRoomDisabled).With(renderLayerRoomSelect),
                                                  display->RawImageCameraRoomDisabled());
             cameraRoomSelect =
