@@ -144,8 +144,9 @@ TEST_F(BracketTest, ABracketIsWonThroughSixteenEightFourAndTwoToTheTicketOfTheNe
     for (const auto& fan : bracket.contestantOpponentEliminateds) {
         const Vec3 feet = fan->GetObject()->Position(), seen = camera.WorldToViewport(feet);
         EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << fan->ContestantData()->name;
-        if (feet.z < winner.z)
+        if (feet.z < winner.z) {
             EXPECT_LT(camera.WorldToViewport(feet + Vec3(0, 2, 0)).y, winnerLegs) << fan->ContestantData()->name;
+        }
     }
     victory.ButtonContinue();
 
