@@ -24,8 +24,9 @@ sunset="$classic;tap MenuShop/Studios/Carousel/Next;wait 1"
 # bracket is cut off after its first match.
 play 1 free "until MenuHome;$studios_tab;expect $count \"0/2\";$pieces;expect $count \"2/2\";expect $(label Selected) \"SELECTED\";tap MenuShop/Back;until MenuHome;tap MenuHome/Play;autoplay win until MenuTournamentTicket;tap MenuTournamentTicket/Join;autoplay win until MenuTournamentRemaining;wait 3;expect /texts/MenuTournamentRemaining~1Body~1SafeArea~1Remaining~1Panel~1Face~1Count~1Label \"8\";kill"
 
-# At the bracket's home the sunset is still worn; the classic studio is worn again and the bracket is played on.
-play 1 free "until MenuHome 10;$studios_tab;$sunset;expect $(label Selected) \"SELECTED\";tap MenuShop/Studios/Carousel/Prev;wait 1;expect $(label Select) \"SELECT\";tap MenuShop/Studios/Select;wait 0.5;expect $(label Selected) \"SELECTED\";tap MenuShop/Back;until MenuHome;tap MenuHome/Join;autoplay win until MenuTournamentRemaining;wait 3;kill"
+# At the bracket's home, once the daily challenge's first invitation is put off, the sunset is still worn; the classic
+# studio is worn again and the bracket is played on.
+play 1 free "until PopupDailyChallenge 10;wait 1.2;tap PopupDailyChallenge/Later;until MenuHome;$studios_tab;$sunset;expect $(label Selected) \"SELECTED\";tap MenuShop/Studios/Carousel/Prev;wait 1;expect $(label Select) \"SELECT\";tap MenuShop/Studios/Select;wait 0.5;expect $(label Selected) \"SELECTED\";tap MenuShop/Back;until MenuHome;tap MenuHome/Join;autoplay win until MenuTournamentRemaining;wait 3;kill"
 
 play 1 free "until MenuHome 10;$studios_tab;$sunset;expect $(label Select) \"SELECT\";$classic;expect $(label Selected) \"SELECTED\""
 
