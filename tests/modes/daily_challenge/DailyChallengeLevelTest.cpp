@@ -19,8 +19,10 @@
 #include "modes/tournaments/TournamentManager.h"
 #include "modes/tournaments/screens/MenuTournamentRemaining.h"
 #include "modes/tournaments/screens/MenuTournamentVictory.h"
+#include "support/GameTest.h"
 #include "support/HeadlessRun.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -231,6 +233,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HomeCase{0, DailyChallengeData::UnloadHomeStates::Default, false, false},
                       HomeCase{1, DailyChallengeData::UnloadHomeStates::TournamentDefaultContinue, true, false},
                       HomeCase{4, DailyChallengeData::UnloadHomeStates::TournamentDefaultCompleted, false, true}));
+
+using DailyChallengeCheckTest = GameTest;
+
+TEST_F(DailyChallengeCheckTest, TheLevelRefusesOtherThanThreeDoorColoursAndLayersBeyondTheMask) {
+    const std::string colours = "answerColors: [{buttonFront: coral}, {buttonFront: sun}, {buttonFront: aqua}]";
+    const std::pair<std::string, std::string> cases[]{
+        {"answerColors: [{buttonFront: coral}, {buttonFront: sun}]", "three colours"},
+        {colours + ", renderLayerRoomSelect: 32", "render layers from 0 to 31"},
+        {colours + ", renderLayerRoomEnabled: -1", "render layers from 0 to 31"},
+    };
+    for (const auto& [fields, expected] : cases)
+        EXPECT_THAT(DataErrorOf([&, &fields = fields] { Build("components: [DailyChallenge: {" + fields + "}]"); }),
+                    testing::HasSubstr(expected))
+            << fields;
+}
 
 } // namespace
 } // namespace topsix
