@@ -30,7 +30,7 @@ DailyChallenge::FadeTypes FadeType() {
 Tween FadeOverlay(const Handle<MeshRenderer>& overlay, float from, float to, float seconds) {
     if (!overlay)
         return {};
-    Tween::KillAllOf(overlay.Get());
+    Tween::KillAllOf(overlay.Get(), true);
     overlay->GetObject()->SetActive(true);
     overlay->SetAlpha(from);
     return Tween::Float(overlay.Get(), from, to, seconds, [overlay](float alpha) { overlay->SetAlpha(alpha); })
@@ -43,7 +43,7 @@ Tween FadeOverlay(const Handle<MeshRenderer>& overlay, float from, float to, flo
 Tween FadeImage(const Handle<CanvasGroup>& group, float from, float to, float seconds) {
     if (!group)
         return {};
-    Tween::KillAllOf(group.Get());
+    Tween::KillAllOf(group.Get(), true);
     return TweenAlpha(group, to, seconds).From(from);
 }
 
