@@ -4,6 +4,10 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/core/saves/SaveUtility.h"
 #include "framework/ui/screens/VorlaUi.h"
+#include "match/game/Game.h"
+#include "match/matches/Match.h"
+#include "match/matches/MatchManager.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/popups/RestartPopup.h"
 #include "platform/Preferences.h"
 #include "services/analytics/VorlaAnalytics.h"
@@ -27,6 +31,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace topsix {
@@ -75,9 +80,12 @@ children:
     void RunFlow(LoopbackServer::Response answer) {
         server.Answer(std::move(answer));
         LMRemoteConfig::Callbacks().OnInitialized.Raise(false);
+        RunUntil([] { return LMUserConsent::OnComplete().HasReported() || Form().IsShownOrAlmost(); });
+    }
+    /// Runs frames until the flow has come that far, or a few seconds have passed.
+    void RunUntil(const std::function<bool()>& far) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!LMUserConsent::OnComplete().HasReported() && !Form().IsShownOrAlmost() &&
-               std::chrono::steady_clock::now() < giveUp) {
+        while (!far() && std::chrono::steady_clock::now() < giveUp) {
             Frames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -135,6 +143,29 @@ TEST_F(ConsentTest, WhereTheLawAsksTheFormShowsAndElsewhereFullConsentIsGivenWit
             ASSERT_EQ(results.size(), 1u);
         }
     }
+}
+
+TEST_F(ConsentTest, AFormDueAtTheStartWaitsForTheEndOfTheMatchUnderWay) {
+    // A match needs the player, and the player's look.
+    Game::Instance()->LoadRecords();
+    Build("components: [SkinManager: {skinLibraries: [skins/SkinLibrary]}]");
+    SkinManager::Instance()->Initialize();
+    Matches::MatchManager& matches = *Matches::MatchManager::Instance();
+    matches.LoadMatch(*matches.GetMatchTemplate());
+    server.Answer({.body = france});
+    LMRemoteConfig::Callbacks().OnInitialized.Raise(false);
+    RunUntil([] { return !LMUserConsent::Location().countryCode.empty(); });
+    ASSERT_EQ(LMUserConsent::Location().countryCode, "FR");
+    Frames();
+    EXPECT_FALSE(Form().IsShownOrAlmost());
+    EXPECT_FALSE(Ended());
+
+    const Ref<Matches::Match> ended = matches.UnloadMatch();
+    Frames();
+    EXPECT_TRUE(Form().IsShownOrAlmost());
+    Form().ButtonAcceptAll();
+    Frames();
+    EXPECT_TRUE(Ended());
 }
 
 TEST_F(ConsentTest, AcceptingAllIsKeptAndTheNextStartShowsNothing) {

@@ -1,5 +1,6 @@
 #include "services/publisher_sdk/LMCustomGDPR.h"
 
+#include "match/matches/MatchManager.h"
 #include "platform/Log.h"
 #include "services/privacy/GdprCustom.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
@@ -10,6 +11,14 @@
 #include <fmt/format.h>
 
 namespace topsix {
+namespace {
+
+bool MatchUnderWay() {
+    const Handle<Matches::MatchManager> matches = Matches::MatchManager::Existing();
+    return matches && matches->CurrentMatch();
+}
+
+} // namespace
 
 void LMCustomGDPR::Run(LMGDPRManager& given, const LMUserConsentFlow& flow) {
     manager = &given;
@@ -52,7 +61,7 @@ void LMCustomGDPR::OnLocation(const LMLocation& location) {
         return Finish();
     }
     if (LocalisationUtils::isGDPRApplied(location))
-        return ShowForm();
+        return ShowFormBetweenMatches();
     Log("No need for GDPR");
     manager->ApplyStatus(LMGDPRStatus::FullyAccepted(), LMConsentSource::NotApplied);
     Finish();
@@ -87,6 +96,15 @@ void LMCustomGDPR::ShowForm() {
         return;
     }
     form->Open(manager->status, {this, &LMCustomGDPR::OnValidated});
+}
+
+void LMCustomGDPR::ShowFormBetweenMatches() {
+    if (!MatchUnderWay())
+        return ShowForm();
+    Log("A match is under way: the form waits for its end");
+    waitForMatchEnd.Destroy();
+    waitForMatchEnd = TaskSequence(this);
+    waitForMatchEnd.AddWaitCondition([] { return !MatchUnderWay(); }).AddTask([this] { ShowForm(); }).Start();
 }
 
 void LMCustomGDPR::OnValidated(const LMGDPRStatus& answer) {

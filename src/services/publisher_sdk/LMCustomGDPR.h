@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/tasks/TaskSequence.h"
 #include "services/publisher_sdk/LMGDPRStatus.h"
 #include "services/publisher_sdk/LMModuleTemplate.h"
 #include "services/publisher_sdk/LMSingleton.h"
@@ -12,7 +13,8 @@ class LMUserConsentFlow;
 
 /// The consent module that shows the game's own form. It asks where the player is, and shows the form where a law
 /// asks for consent and no full answer is stored. Where the place stays unknown, an earlier answer stands; without
-/// one nothing is granted for the run and nothing is kept, so the next run asks again.
+/// one nothing is granted for the run and nothing is kept, so the next run asks again. A form due at the start waits
+/// for the end of a match under way, so that it never lands over a round the player is answering.
 class LMCustomGDPR : public LMSingleton<LMCustomGDPR>, public LMModuleTemplate {
 public:
     /// The value of "GdprType" that picks this module.
@@ -28,11 +30,14 @@ private:
     /// The first form whose `RemoteConfigValue` is "GdprDisplay", else the first of all; empty without any.
     Handle<GdprCustom> Display() const;
     void ShowForm();
+    /// At once between matches; else once the match under way has ended.
+    void ShowFormBetweenMatches();
     void OnValidated(const LMGDPRStatus& answer);
     void Finish();
 
     Handle<LMGDPRManager> manager;
     bool subscribedToShow = false;
+    TaskSequence waitForMatchEnd;
 
     REFLECT(LMCustomGDPR, Singleton)
 };
