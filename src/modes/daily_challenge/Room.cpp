@@ -203,6 +203,8 @@ void Room::PlayQuestionRoom() {
         .AddTask([this] {
             MenuDailyChallengeQuestion& menu = *MenuDailyChallengeQuestion::Instance();
             menu.SetQuestion(question.question);
+            if (const Handle<DailyChallenge> level = DailyChallenge::Instance())
+                menu.SetRoom(level->currentRoom + 1, static_cast<int>(level->QuestionDifficulties().size()));
             for (int i = 0; i < std::ssize(answers); ++i)
                 menu.AddAnswer(answers[static_cast<std::size_t>(i)], i == highestAnswer);
             menu.PopQuestion(questionPop);

@@ -12,6 +12,7 @@
 #include "modes/daily_challenge/screens/DailyChallengeButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace topsix {
 
@@ -53,6 +54,34 @@ void MenuDailyChallengeQuestion::SetQuestion(const std::string& label) {
     counterCompleteRectTransform->GetObject()->SetLocalScale(1);
     counterChronoColored->color = counterDefaultColor;
     counterCircleColored->color = counterDefaultColor;
+    counterChronoColored->GetObject()->SetActive(true);
+    if (counterSecondsText)
+        counterSecondsText->GetObject()->SetActive(false);
+}
+
+void MenuDailyChallengeQuestion::SetRoom(int number, int count) {
+    roomNumber = number;
+    roomCount = count;
+    if (roomLocalize)
+        roomLocalize->ForceUpdate();
+}
+
+void MenuDailyChallengeQuestion::EditRoom(EditableValue& value) const {
+    const auto put = [&value](std::string_view key, int number) {
+        if (const auto at = value.Value.find(key); at != std::string::npos)
+            value.Value.replace(at, key.size(), std::to_string(number));
+    };
+    put("{0}", roomNumber);
+    put("{1}", roomCount);
+}
+
+void MenuDailyChallengeQuestion::ShowSeconds(int seconds, Color color) {
+    if (!counterSecondsText)
+        return;
+    counterChronoColored->GetObject()->SetActive(false);
+    counterSecondsText->GetObject()->SetActive(true);
+    counterSecondsText->SetText(std::to_string(seconds));
+    counterSecondsText->color = color;
 }
 
 void MenuDailyChallengeQuestion::PopQuestion(float duration, Callback<> callback) {
@@ -127,7 +156,8 @@ void MenuDailyChallengeQuestion::BlockButtons() {
 void MenuDailyChallengeQuestion::PlayCounter(float from, Callback<> callback) {
     counterTween.Kill();
     bool ending = false;
-    counterTween = Tween::Float(this, 1, 0, from, [this, ending](float value) mutable {
+    ShowSeconds(static_cast<int>(std::ceil(from)), counterDefaultColor);
+    counterTween = Tween::Float(this, 1, 0, from, [this, ending, from](float value) mutable {
                        counterProgressionBar->fillAmount = std::clamp(value, 0.f, 1.f);
                        if (value < endShare && !std::exchange(ending, true)) {
                            counterChronoColored->color = counterEndColor;
@@ -135,6 +165,8 @@ void MenuDailyChallengeQuestion::PlayCounter(float from, Callback<> callback) {
                            if (counterParticleSystem)
                                counterParticleSystem->startColor = counterEndColor;
                        }
+                       ShowSeconds(static_cast<int>(std::ceil(std::max(value, 0.f) * from - 1e-4f)),
+                                   ending ? counterEndColor : counterDefaultColor);
                    }).SetEase(Ease::Linear);
     counterTween.OnComplete([this, callback] {
         callback.Invoke();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
+#include "framework/localization/TextTools.h"
+#include "framework/localization/components/LocalizeLabels.h"
 #include "framework/ui/screens/Ui.h"
 #include "modes/daily_challenge/DailyChallenge.h"
 
@@ -34,8 +36,15 @@ public:
     Handle<Image> counterChronoColored;
     Handle<EllipseShape> counterCircleColored;
     Color counterDefaultColor = Color::Black(), counterEndColor = Color::Black();
+    /// The whole seconds left, in the counter's middle while it runs; the chrono stands there between counts.
+    Handle<Label> counterSecondsText;
+    /// "ROOM 2/5" on the question card: which question room this is, of how many.
+    Handle<LocalizeLabel> roomLocalize;
 
     void SetQuestion(const std::string& label);
+    /// The card's tag: question room `number` (from 1) of `count`.
+    void SetRoom(int number, int count);
+    void EditRoom(EditableValue& value) const;
     void PopQuestion(float duration, Callback<> callback = {});
     void HideQuestion(float duration, Callback<> callback = {});
 
@@ -61,14 +70,20 @@ private:
     /// Fades the panel behind the buttons with them, when there is one.
     void FadePanel(float alpha, float seconds);
 
+    /// Shows the seconds left in place of the chrono while the counter runs.
+    void ShowSeconds(int seconds, Color color);
+
     Tween counterTween;
+    int roomNumber = 0, roomCount = 0;
     /// Behind the buttons; it shows only while they do, so that the treasure room is free of it.
     Handle<CanvasGroup> panelCanvasGroup;
 
     REFLECT(MenuDailyChallengeQuestion, Ui,
             FIELDS(playZoneRectTransform, questionCanvasGroup, questionText, button, buttonsCanvasGroup,
                    counterProgressionBar, counterCompleteRectTransform, counterParticleSystem, counterChronoColored,
-                   counterCircleColored, counterDefaultColor, counterEndColor, panelCanvasGroup))
+                   counterCircleColored, counterDefaultColor, counterEndColor, counterSecondsText, roomLocalize,
+                   panelCanvasGroup),
+            METHODS(EditRoom))
 };
 
 } // namespace topsix
