@@ -19,6 +19,7 @@
 #include "services/privacy/GdprCustom.h"
 #include "services/privacy/GdprPopup.h"
 #include "services/privacy/GdprPopupAreYouSure.h"
+#include "services/privacy/GdprPopupWithSettings.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/privacy/VorlaAppPrivacy.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
@@ -26,14 +27,14 @@
 #include "services/publisher_sdk/LMCustomGDPR.h"
 #include "services/publisher_sdk/LMCustomGDPRSettings.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
-#include "services/publisher_sdk/LMMMPManager.h"
 #include "services/publisher_sdk/LMGameAnalytics.h"
+#include "services/publisher_sdk/LMMMPManager.h"
 #include "services/publisher_sdk/LMMain.h"
 #include "services/publisher_sdk/LMMainSettings.h"
-#include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "services/publisher_sdk/LMMediationManager.h"
 #include "services/publisher_sdk/LMRemoteConfigManager.h"
 #include "services/publisher_sdk/LMRemoteConfigSettings.h"
+#include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 #include "services/review/InAppRewiewManager.h"
 #include "services/sdk/VorlaSdk.h"
@@ -49,7 +50,7 @@ void AddServicesTypes() {
     AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
              LMGameAnalyticsSettings, LMRemoteConfigSettings>();
     AddTypes<VorlaAppPrivacy, VorlaAppPrivacySave, LMCustomGDPR, LMCustomGDPRSettings>();
-    AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings, GdprPopup, AttPrePopup>();
+    AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings, GdprPopup, GdprPopupWithSettings, AttPrePopup>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();
 }

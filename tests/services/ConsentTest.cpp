@@ -17,6 +17,7 @@
 #include "services/privacy/GdprCustom.h"
 #include "services/privacy/GdprPopup.h"
 #include "services/privacy/GdprPopupAreYouSure.h"
+#include "services/privacy/GdprPopupWithSettings.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/privacy/VorlaAppPrivacy.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
@@ -62,6 +63,7 @@ children:
   - use: screens/GdprCustom
   - use: screens/GdprPopupAreYouSure
   - use: screens/GdprPopup
+  - use: screens/GdprPopupWithSettings
   - use: screens/AttPrePopup
 )");
         Frames();
@@ -401,6 +403,46 @@ TEST_F(ConsentTest, ThePlainPopupsWaitForEverySwitchAndAnswerOnce) {
     att.ButtonContinue();
     att.ButtonContinue();
     EXPECT_EQ(answers, 11);
+}
+
+TEST_F(ConsentTest, TheScreenFormAnswersItsCallerOnceAndLeavesTheConsentAsItIs) {
+    GdprPopupWithSettings& popup = *GdprPopupWithSettings::Instance();
+    const auto on = [&popup](const char* name) {
+        return popup.GetObject()->Search(name)->GetComponent<Toggle>()->IsOn();
+    };
+    std::vector<std::tuple<bool, bool, bool>> answers;
+    const auto open = [&](bool cancel) {
+        popup.InitializePopup(true, false, true, cancel, {this, [&answers](bool analytics, bool marketing, bool hide) {
+                                                              answers.emplace_back(analytics, marketing, hide);
+                                                          }});
+        Frames();
+    };
+
+    open(true);
+    EXPECT_TRUE(popup.IsShownOrAlmost());
+    EXPECT_EQ(std::make_tuple(on("AnalyticsToggle"), on("MarketToggle"), on("AgeToggle")),
+              std::make_tuple(true, false, true));
+    EXPECT_TRUE(popup.GetObject()->Search("Cancel")->IsActive());
+    popup.ButtonSettings();
+    popup.GetObject()->Search("AnalyticsToggle")->GetComponent<Toggle>()->SetOn(false);
+    popup.ButtonCancel();
+    popup.ButtonAcceptAll();
+    Frames();
+    EXPECT_FALSE(popup.IsShownOrAlmost());
+
+    // Something left off asks first; the answer carries the switches and hides at once.
+    open(false);
+    EXPECT_FALSE(popup.GetObject()->Search("Cancel")->IsActive());
+    popup.ButtonAccept();
+    Frames();
+    GdprPopupAreYouSure& sure = *GdprPopupAreYouSure::Instance();
+    ASSERT_TRUE(sure.IsShownOrAlmost());
+    sure.ButtonUnderstand();
+    Frames();
+    EXPECT_FALSE(popup.IsShownOrAlmost());
+    EXPECT_EQ(answers, (std::vector<std::tuple<bool, bool, bool>>{{true, false, false}, {true, false, true}}));
+    EXPECT_EQ(Flags(Status()), std::make_tuple(true, true, true));
+    EXPECT_EQ(updates, 0);
 }
 
 } // namespace
