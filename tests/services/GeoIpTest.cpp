@@ -162,7 +162,7 @@ TEST_F(GeoIpTest, TheCountyComesFromTheZipCodeOnlyInTheUnitedStates) {
     } cases[] = {
         {R"({"country":"United States of America","countryCode":"US","zip":"90210"})", "Los Angeles County"},
         {R"({"country":"United States","countryCode":"US","zip":"99999"})", "County"},
-        {R"({"country":"France","countryCode":"FR","zip":"75001"})", "우리 군"},
+        {R"({"country":"France","countryCode":"FR","zip":"75001"})", "우리 고장"},
     };
     for (const auto& each : cases) {
         Restart();
