@@ -90,8 +90,12 @@ private:
     /// Draws the question and its three answers with their shares and the computer contestants' ranges.
     void ChooseAnswers();
     void ReplayDecision(bool replay);
+    /// Whether the contestant stands in the room, clear of the back wall.
+    bool InsideWall(const DailyChallenges::Contestant& contestant) const;
 
     TaskSequence sequence;
+    /// Holds the back wall down until the crowd coming in is through.
+    TaskSequence wallSequence;
     /// In `answers`; -1 before the room is played.
     int highestAnswer = -1;
 

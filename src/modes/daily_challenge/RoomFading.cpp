@@ -3,8 +3,11 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "modes/daily_challenge/Contestant.h"
 #include "modes/daily_challenge/FadingTweens.h"
 #include "modes/daily_challenge/screens/MenuDailyChallengeRoomDisplay.h"
+
+#include <algorithm>
 
 namespace topsix {
 
@@ -20,6 +23,10 @@ constexpr float lightLeaveShare = 0.25f;
 constexpr float wallShareCamera = 0.1f;
 constexpr float wallShareLight = 0.25f;
 constexpr float wallDepth = -2;
+/// The longest that the back wall waits for the crowd to come in, should one of them never get through.
+constexpr float wallWaitAtMost = 6;
+/// How far in front of the back wall a contestant stands clear of it as it rises.
+constexpr float wallClearance = 1;
 
 DailyChallenge::FadeTypes FadeType() {
     const Handle<DailyChallenge> level = DailyChallenge::Instance();
@@ -122,11 +129,30 @@ void Room::UnSelectRoom(Room& nextRoom, float duration) {
     }
 }
 
+bool Room::InsideWall(const DailyChallenges::Contestant& contestant) const {
+    return inWallFull->InverseTransformPoint(contestant.GetObject()->Position()).z > wallClearance;
+}
+
 void Room::PopInWall(float duration) {
     if (FadeType() == DailyChallenge::FadeTypes::None || !inWallFull)
         return;
-    inWallFull->SetActive(true);
-    TweenLocalPosition(inWallFull, verticalAxis, 0, duration).From(wallDepth).SetEase(Ease::OutSine);
+    // It closes the room behind the crowd that has just come in, so it waits until the last of them is past it.
+    wallSequence.Destroy();
+    wallSequence = TaskSequence(this);
+    wallSequence
+        .AddWaitConditionMaxTime(wallWaitAtMost,
+                                 [this] {
+                                     const Handle<DailyChallenge> level = DailyChallenge::Instance();
+                                     return !level || std::ranges::all_of(
+                                                          level->ContestantPlayings(), [this](const auto& contestant) {
+                                                              return !contestant || InsideWall(*contestant);
+                                                          });
+                                 })
+        .AddTask([this, duration] {
+            inWallFull->SetActive(true);
+            TweenLocalPosition(inWallFull, verticalAxis, 0, duration).From(wallDepth).SetEase(Ease::OutSine);
+        })
+        .Start();
 }
 
 } // namespace topsix

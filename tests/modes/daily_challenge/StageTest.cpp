@@ -134,8 +134,9 @@ protected:
         Wait(8);
     }
 
-    /// Enters, and sends the player through the good door of the first room, up to the start of the second.
-    DailyChallenge& IntoSecondRoom() {
+    /// Enters, and sends the player through the good door of the first room, up to the start of the second, or for
+    /// so long after the choice.
+    DailyChallenge& IntoSecondRoom(float afterChoice = 19.5f) {
         Settings::Instance()->dailyChallengeData->LoadDailyChallengeAndPlayIntro(true, {});
         for (int frame = 0; frame < 60 * 20 && !InPlay(); ++frame)
             Frames();
@@ -144,7 +145,7 @@ protected:
         Wait(4);
         const std::vector<DailyChallenge::Answer>& answers = level.rooms[0]->answers;
         level.MovePlayer(*std::ranges::max_element(answers, {}, &DailyChallenge::Answer::percent));
-        Wait(19.5f);
+        Wait(afterChoice);
         return level;
     }
 
@@ -190,8 +191,24 @@ TEST_F(StageFadingTest, TheRoomLeftBehindFadesOutAndTheNextClosesBehindTheCrowdU
     {
         SCOPED_TRACE("Projector");
         Home("Projector");
-        DailyChallenge& level = IntoSecondRoom();
+        // Just as the survivors set off for the second room.
+        DailyChallenge& level = IntoSecondRoom(15);
         ASSERT_EQ(level.currentRoom, 1);
+        // The back wall stays down while any of the survivors is still on its way past it, and rises behind the last.
+        const Handle<SceneObject> wall = level.rooms[1]->inWallFull;
+        const auto outside = [&level, &wall] {
+            return std::ranges::any_of(level.ContestantPlayings(), [&wall](const auto& each) {
+                return wall->InverseTransformPoint(each->GetObject()->Position()).z <= 1;
+            });
+        };
+        bool sawOutside = false;
+        for (int frame = 0; frame < 60 * 8 && outside(); ++frame) {
+            sawOutside = true;
+            EXPECT_FALSE(wall->IsActiveSelf());
+            Frames();
+        }
+        EXPECT_TRUE(sawOutside);
+        Wait(1);
         // The first room has faded out with its fallen, the second is clear and closed behind, the third waits dark.
         EXPECT_FALSE(level.rooms[0]->GetObject()->IsActiveSelf());
         EXPECT_TRUE(level.rooms[1]->inWallFull->IsActive());
