@@ -20,6 +20,7 @@
 #include "services/privacy/GdprPopupWithSettings.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/privacy/VorlaAppPrivacy.h"
+#include "services/privacy/VorlaAppPrivacySave.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
@@ -261,10 +262,22 @@ TEST_F(ConsentTest, AFailedLocationKeepsAnEarlierAnswerAndGrantsNothingWithoutOn
 
     NextRun();
     RunFlow(newYork);
+    EXPECT_FALSE(LMGDPRManager::Instance()->AsksConsent());
     NextRun();
     RunFlow({.status = 500});
     EXPECT_EQ(Flags(Status()), std::make_tuple(true, true, true));
     EXPECT_EQ(Stored(), std::make_tuple(1, 1, 1));
+    EXPECT_FALSE(LMGDPRManager::Instance()->AsksConsent());
+
+    // Placed under the GDPR in an earlier run, the player keeps the way to the privacy page without a network.
+    const Ref<VorlaAppPrivacySave> placed = VorlaAppPrivacySave::Create(VorlaAppPrivacySave::recordName);
+    placed->privacyVersion = VorlaAppPrivacy::privacyVersion;
+    placed->privacyType = PrivacyTypes::Gdpr;
+    placed->Save();
+    SaveUtility::FinishWrites();
+    NextRun();
+    RunFlow({.status = 500});
+    EXPECT_TRUE(LMGDPRManager::Instance()->AsksConsent());
 }
 
 TEST_F(ConsentTest, ThePrivacyPageReopensTheAnswerAndKeepsAChangeAtOnce) {

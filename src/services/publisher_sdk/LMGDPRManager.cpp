@@ -2,6 +2,7 @@
 
 #include "engine/core/RunPreferences.h"
 #include "platform/Preferences.h"
+#include "services/privacy/VorlaAppPrivacy.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 #include "services/publisher_sdk/LMRemoteConfig.h"
 #include "services/publisher_sdk/LocalisationUtils.h"
@@ -44,8 +45,15 @@ void LMGDPRManager::ApplyStatus(const LMGDPRStatus& given, LMConsentSource from)
 }
 
 bool LMGDPRManager::AsksConsent() const {
-    return IsInitializationComplete() &&
-           (source == LMConsentSource::Form || LocalisationUtils::isGDPRApplied(location));
+    if (!IsInitializationComplete())
+        return false;
+    if (source == LMConsentSource::Form || LocalisationUtils::isGDPRApplied(location))
+        return true;
+    // A run that could not learn the place goes by where the game placed the player before: a player under one of
+    // these laws may take an answer back without a network.
+    const Handle<VorlaAppPrivacy> privacy = VorlaAppPrivacy::Instance();
+    return location.countryCode.empty() && privacy &&
+           (privacy->PrivacyType() == PrivacyTypes::Gdpr || privacy->PrivacyType() == PrivacyTypes::Ccpa);
 }
 
 void LMGDPRManager::StoreAnswer() const {

@@ -61,7 +61,8 @@ public:
     void ApplyStatus(const LMGDPRStatus& given, LMConsentSource from);
     /// An answer that the player gave, now or in an earlier run.
     bool HasPlayerAnswer() const { return source == LMConsentSource::Stored || source == LMConsentSource::Form; }
-    /// Once the consent step of this run is over: whether the player is where a form is due, or answered one.
+    /// Once the consent step of this run is over: whether the player is where a form is due, or answered one; without a
+    /// place in this run, whether the game placed the player under the GDPR or in California before.
     bool AsksConsent() const;
     /// Writes the answer to the preferences.
     void StoreAnswer() const;
