@@ -26,6 +26,7 @@
 #include "services/publisher_sdk/LMAnalyticsModules.h"
 #include "services/publisher_sdk/LMCustomGDPR.h"
 #include "services/publisher_sdk/LMCustomGDPRSettings.h"
+#include "services/publisher_sdk/LMCustomPrePopup.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
 #include "services/publisher_sdk/LMGameAnalytics.h"
 #include "services/publisher_sdk/LMMMPManager.h"
@@ -49,7 +50,8 @@ void AddServicesTypes() {
     AddTypes<LMMMPManager, LMFirebase, LMAdjust, LMAnzu>();
     AddTypes<AdsEvent, LMMain, LMVKRemoteConfig, LMVKRemoteConfigSettings, LMAdjustSettings, LMGameAnalytics,
              LMGameAnalyticsSettings, LMRemoteConfigSettings>();
-    AddTypes<VorlaAppPrivacy, VorlaAppPrivacySave, LMCustomGDPR, LMCustomGDPRSettings>();
+    AddTypes<VorlaAppPrivacy, VorlaAppPrivacySave, LMCustomGDPR, LMCustomGDPRSettings, LMCustomPrePopup,
+             LMCustomPrePopupSettings>();
     AddTypes<GdprCustom, GdprPopupAreYouSure, MenuPrivacySettings, GdprPopup, GdprPopupWithSettings, AttPrePopup>();
     AddTypes<GeoIp, GeoIpCache, GeoIpSettings, UsCountyList, UsCountyZipCode>();
     AddTypes<VorlaNotificationManager, Channel, NotificationManager, Notification, InAppRewiewManager>();

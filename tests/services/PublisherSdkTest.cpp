@@ -1,6 +1,7 @@
 #include "framework/localization/Localization.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
+#include "services/publisher_sdk/LMCustomPrePopup.h"
 #include "services/publisher_sdk/LMMediation.h"
 #include "services/publisher_sdk/LMMediationManager.h"
 #include "services/publisher_sdk/LMRemoteConfig.h"
@@ -46,6 +47,31 @@ TEST_F(PublisherSdkTest, RemoteValuesKeepTheirFirstDefaultAndReadAsTheirType) {
     EXPECT_EQ(LMRemoteConfig::GetIntValue("Ratio"), -1);
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(LMRemoteConfig::CurrentABTest(), "No current A/B Test running.");
+}
+
+TEST_F(PublisherSdkTest, ThePrePromptShowsTheWindowItsRemoteValuePicksAndCompletesWhenThePlayerGoesOn) {
+    Build("components: [VorlaUi]");
+    DesignEvents();
+    LMCustomPrePopup& module = *LMCustomPrePopup::Instance();
+    module.SetUp();
+    EXPECT_EQ(LMRemoteConfig::GetIntValue(LMCustomPrePopup::displayKey), 0);
+    // The list holds one window: any other index falls back to the first.
+    LMRemoteConfig::OverrideDefaultValue(LMCustomPrePopup::displayKey, "2");
+    module.Show();
+    Frames();
+    EXPECT_TRUE(WasLogged("Invalid index for prepopup : 2"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    AttPrePopup& window = *AttPrePopup::Instance();
+    EXPECT_TRUE(window.IsShownOrAlmost());
+    ASSERT_EQ(designEvents->size(), 1u);
+    EXPECT_EQ((*designEvents)[0].id, "ATTPrePopupDisplay");
+    EXPECT_EQ((*designEvents)[0].value, 0);
+    EXPECT_FALSE(module.IsInitializationComplete());
+
+    window.ButtonContinue();
+    Frames();
+    EXPECT_FALSE(window.IsShownOrAlmost());
+    EXPECT_TRUE(module.IsInitializationComplete());
 }
 
 TEST_F(PublisherSdkTest, EventIdsJoinTheirPartsWithColons) {

@@ -4,6 +4,7 @@
 #include "engine/core/RunPreferences.h"
 #include "services/publisher_sdk/LMAdjust.h"
 #include "services/publisher_sdk/LMAnalyticsManager.h"
+#include "services/publisher_sdk/LMCustomPrePopup.h"
 #include "services/publisher_sdk/LMDateText.h"
 #include "services/publisher_sdk/LMFirebase.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
@@ -84,6 +85,7 @@ void LMMain::InitializeModules() {
     // The modules register their remote defaults before any fetched value is applied.
     LMAdjust::Instance()->SetUp();
     LMGDPRManager::Instance()->SetUp();
+    LMCustomPrePopup::Instance()->SetUp();
     LMUserConsent::OnComplete().Add({this, [](bool) {
                                          StartAnalytics();
                                          StartAttribution();
