@@ -31,6 +31,7 @@
 #include "modes/daily_challenge/DailyChallengeData.h"
 #include "modes/daily_challenge/Door.h"
 #include "modes/daily_challenge/DoorPunishment.h"
+#include "modes/daily_challenge/KeepOnScreen.h"
 #include "modes/daily_challenge/Room.h"
 #include "modes/daily_challenge/SpotLights.h"
 #include "modes/daily_challenge/Treasure.h"
@@ -45,8 +46,9 @@ namespace topsix {
 void AddDailyChallengeTypes() {
     AddTypes<DailyChallengeData, DailyChallenge, Room, Door, DoorPunishment, DoorPunishmentFire,
              DailyChallenges::Contestant, Treasure, SpotLightEffect, SpotLightOrientation, CameraRoom, CameraDoor,
-             MenuDailyChallengeQuestion, DailyChallengeButton, MenuDailyChallengeRoomDisplay, MenuDailyChallengeRetry,
-             MenuDailyChallengeWinner, MenuDailyChallengePlayAgain, MenuDailyChallengeLoading, PopupDailyChallenge>();
+             KeepOnScreen, MenuDailyChallengeQuestion, DailyChallengeButton, MenuDailyChallengeRoomDisplay,
+             MenuDailyChallengeRetry, MenuDailyChallengeWinner, MenuDailyChallengePlayAgain, MenuDailyChallengeLoading,
+             PopupDailyChallenge>();
 }
 
 } // namespace topsix

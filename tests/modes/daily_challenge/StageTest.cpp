@@ -4,6 +4,7 @@
 #include "engine/render/lighting/Light.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "framework/cameras/VorlaCamera.h"
 #include "framework/rendering/ManagedLight.h"
@@ -12,6 +13,7 @@
 #include "modes/daily_challenge/DailyChallenge.h"
 #include "modes/daily_challenge/DailyChallengeCameras.h"
 #include "modes/daily_challenge/DailyChallengeData.h"
+#include "modes/daily_challenge/KeepOnScreen.h"
 #include "modes/daily_challenge/Room.h"
 #include "modes/daily_challenge/SpotLights.h"
 #include "modes/daily_challenge/Treasure.h"
@@ -83,6 +85,44 @@ children:
     const Vec3 pan = lamp->Find("Pan")->Forward();
     EXPECT_LT(glm::distance(tilt, toTarget), .01f);
     EXPECT_LT(glm::distance(pan, glm::normalize(Vec3(3, 0, 4))), .01f);
+}
+
+TEST_F(StageTest, ANameAtTheScreensEdgeSlidesInWhileItsPointerStaysUnderIt) {
+    SceneObject* arrow = Build(R"(
+scale: .01
+rect: {size: [440, 170]}
+components: [Canvas: {mode: World}, Billboard, KeepOnScreen: {content: Tag, margin: .02, keepOver: 40}]
+children:
+  - {name: Tag, rect: {anchor: top, pivot: top, size: [200, 80]}}
+)");
+    const RectTransform& tag = *arrow->Find("Tag")->GetComponent<RectTransform>();
+    const Camera& camera = *VorlaCamera::Instance()->camera;
+    struct Case {
+        float at;
+        /// Where the tag's left and right edges end up on the screen (-1: not looked at), and how far it slides: at
+        /// most so far, or, negative, exactly so far.
+        float left, right, slide;
+    };
+    // In the middle it stays; at either edge it comes in to the margin; far outside it slides no further than
+    // keeps 40 of its units over the pointer.
+    for (const Case& c :
+         {Case{.5f, -1, -1, 0}, Case{.92f, -1, .98f, 60}, Case{.08f, .02f, -1, 60}, Case{1.3f, -1, -1, -60}}) {
+        SCOPED_TRACE(c.at);
+        arrow->SetPosition(camera.ScreenToWorld(Vec3(c.at * camera.PixelSize().x, camera.PixelSize().y / 2, 30)));
+        Frames(2);
+        const float left = camera.WorldToViewport(tag.GetObject()->TransformPoint(Vec3(-100, 0, 0))).x;
+        const float right = camera.WorldToViewport(tag.GetObject()->TransformPoint(Vec3(100, 0, 0))).x;
+        if (c.left >= 0)
+            EXPECT_THAT(left, FloatNear(c.left, .005f));
+        if (c.right >= 0)
+            EXPECT_THAT(right, FloatNear(c.right, .005f));
+        if (c.slide < 0)
+            EXPECT_THAT(tag.AnchoredPosition().x, FloatNear(c.slide, .01f));
+        else if (c.slide == 0)
+            EXPECT_FLOAT_EQ(tag.AnchoredPosition().x, 0);
+        else
+            EXPECT_LT(std::abs(tag.AnchoredPosition().x), c.slide);
+    }
 }
 
 TEST_F(StageTest, TheRoomCameraFramesTheCrowdTighterOnWiderScreens) {
