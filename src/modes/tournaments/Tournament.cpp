@@ -19,6 +19,7 @@ public:
         return tournament && tournament->tournamentData.type == TournamentData::Types::Tutorial;
     }
     bool DisplayTuto() const override { return tournament && tournament->tournamentData.displayTuto; }
+    const TournamentData* Data() const override { return tournament ? &tournament->tournamentData : nullptr; }
     void MatchCompletedStart(Matches::ResultTypes result, Callback<> done) override {
         if (tournament)
             tournament->MatchCompletedStart(result, std::move(done));
