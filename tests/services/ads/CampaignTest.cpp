@@ -28,7 +28,7 @@ protected:
     void PlayCampaign(bool claim) {
         Campaigns().ShowTeaser();
         ASSERT_TRUE(Sdk().Teaser());
-        Sdk().Teaser()->ButtonOpen();
+        Sdk().Teaser()->ButtonCampaign();
         ASSERT_TRUE(Sdk().Card());
         Wait(Sdk().Card()->seconds + 0.1f);
         claim ? Sdk().Card()->ButtonClaim() : Sdk().Card()->ButtonClose();

@@ -44,12 +44,13 @@ private:
     REFLECT(CampaignCard, Component, FIELDS(seconds, bar, steps, claim), METHODS(ButtonClaim, ButtonClose))
 };
 
-/// The button on the home screen that opens the campaign; it breathes to be noticed.
+/// The button on the home screen that opens the campaign; it breathes to be noticed. Its handler is not the chests'
+/// `ButtonOpen`, which the scripted player taps when nothing else waits: this one leads into a sponsored card.
 class CampaignTeaser : public Component {
 public:
     Callback<> onOpen;
 
-    void ButtonOpen() { onOpen.Invoke(); }
+    void ButtonCampaign() { onOpen.Invoke(); }
 
 protected:
     void OnEnable() override;
@@ -59,7 +60,7 @@ private:
     Handle<SceneObject> pulse;
     Tween pulsing;
 
-    REFLECT(CampaignTeaser, Component, FIELDS(pulse), METHODS(ButtonOpen))
+    REFLECT(CampaignTeaser, Component, FIELDS(pulse), METHODS(ButtonCampaign))
 };
 
 } // namespace topsix
