@@ -147,26 +147,52 @@ TEST_F(DailyChallengeScreensTest, OneButtonIsChosenAtATimeAndTheChosenOneCannotB
 
 TEST_F(DailyChallengeScreensTest, TheCounterDrainsTakesItsEndColourInTheLastQuarterAndCallsBackOnce) {
     MenuDailyChallengeQuestion& question = Question({60, 40});
+    const SceneObject& chrono = *question.counterChronoColored->GetObject();
+    const Label& seconds = *question.counterSecondsText;
+    EXPECT_TRUE(chrono.IsActive());
+    EXPECT_FALSE(seconds.GetObject()->IsActive());
     int ended = 0;
+    // The whole seconds left stand in the chrono's place while it runs.
     question.PlayCounter(4, {this, [&ended] { ++ended; }});
+    Frames();
+    EXPECT_FALSE(chrono.IsActive());
+    EXPECT_EQ(seconds.ShownText(), "4");
     Wait(2);
     EXPECT_NEAR(question.counterProgressionBar->fillAmount, 0.5f, 0.02f);
     EXPECT_EQ(question.counterCircleColored->color, question.counterDefaultColor);
     Wait(0.95f);
     EXPECT_EQ(question.counterCircleColored->color, question.counterDefaultColor);
+    EXPECT_EQ(seconds.ShownText(), "2");
+    EXPECT_EQ(seconds.color, question.counterDefaultColor);
     Wait(0.1f);
     EXPECT_EQ(question.counterCircleColored->color, question.counterEndColor);
     EXPECT_EQ(question.counterChronoColored->color, question.counterEndColor);
+    EXPECT_EQ(seconds.ShownText(), "1");
+    EXPECT_EQ(seconds.color, question.counterEndColor);
     EXPECT_EQ(ended, 0);
     Wait(1.1f);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(question.counterProgressionBar->fillAmount, 0);
+    EXPECT_EQ(seconds.ShownText(), "0");
     Wait(1);
     EXPECT_EQ(ended, 1);
 
     question.SetQuestion("Next");
     EXPECT_EQ(question.counterProgressionBar->fillAmount, 1);
     EXPECT_EQ(question.counterCircleColored->color, question.counterDefaultColor);
+    EXPECT_TRUE(chrono.IsActive());
+    EXPECT_FALSE(seconds.GetObject()->IsActive());
+}
+
+TEST_F(DailyChallengeScreensTest, TheQuestionCardTellsWhichRoomOfTheRunIsPlayed) {
+    for (const auto& [language, expected] : {std::pair{"en", "ROOM 2/5"}, std::pair{"fr", "SALLE 2/5"}}) {
+        SCOPED_TRACE(language);
+        Localization::Instance()->SetLocal(language, "");
+        MenuDailyChallengeQuestion& question = Question({60, 40});
+        question.SetRoom(2, 5);
+        Frames();
+        EXPECT_EQ(Text(question, "Question/Room/Label"), expected);
+    }
 }
 
 TEST_F(DailyChallengeScreensTest, TheRetryShowsWhyTitlesAtTheEndOfItsShowAndDecidesOnce) {
