@@ -17,7 +17,8 @@ namespace topsix {
 void AddLocalizationTypes() {
     AddTypes<Locale, Localization, LocalizationSave, TextRTLSupport, RichTextLabelRTLSupport, EditValueToUpper,
              LocalizeText, LocalizeRichTextLabel, LocalizeTextRTLSupport, LocalizeRichTextLabelRTLSupport,
-             LocalizeImage, LocalizeEnableObject, LocalizeReverseChildOrder, LocalizeVerticalLayoutGroupSpacing>();
+             LocalizeImage, LocalizeEnableObject, LocalizeReverseChildOrder, LocalizeMirror,
+             LocalizeVerticalLayoutGroupSpacing>();
 }
 
 } // namespace topsix

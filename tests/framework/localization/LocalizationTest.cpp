@@ -1,5 +1,6 @@
 #include "support/FrameworkTest.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/saves/HexText.h"
 #include "framework/core/saves/SaveUtility.h"
@@ -201,6 +202,49 @@ children: [{name: A}, {name: B}, {name: C}])");
     label->SetArabic(false);
     EXPECT_EQ(label->TextValue() + std::to_string(label->IsRightToLeft()), "مرحبا0");
     EXPECT_EQ(label->Align(), TextAlign::Left);
+}
+
+TEST_F(LocalizationTest, AMirroredRowSwapsLeftAndRightBelowItAndACopyStaysMirrored) {
+    SceneObject* row = Build(R"(
+rect: {size: [1000, 100]}
+components: [LocalizeMirror: {elementBool: test.mirrored}]
+children:
+  - {name: Rank, rect: {anchor: left, position: [50, 0], size: [80, 80]}}
+  - name: Face
+    rect: {anchor: fill, margin: [30, 0, 0, 0]}
+    children:
+      - {name: Answer, rect: {anchor: fill, margin: [90, 0, 340, 0]}, components: [Label: {align: Start}]}
+      - {name: Own, components: [TextRTLSupport]})");
+    const auto edges = [](const SceneObject* parent) {
+        std::vector<float> all;
+        for (const char* name : {"Rank", "Face/Answer"}) {
+            const Rect rect = parent->Find(name)->GetRect()->WorldRect();
+            all.insert(all.end(), {rect.min.x, rect.Max().x});
+        }
+        return all;
+    };
+    Frames();
+    const std::vector<float> before = edges(row);
+    const TextAlign own = row->Find("Face/Own")->GetComponent<TextRTLSupport>()->Align();
+    const float middle = row->GetRect()->WorldRect().Center().x;
+    localization->SetLocal("ar", "");
+    Frames();
+    const std::vector<float> after = edges(row);
+    for (std::size_t i = 0; i < before.size(); i += 2) {
+        EXPECT_FLOAT_EQ(after[i], 2 * middle - before[i + 1]);
+        EXPECT_FLOAT_EQ(after[i + 1], 2 * middle - before[i]);
+    }
+    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::End);
+    EXPECT_EQ(row->Find("Face/Own")->GetComponent<TextRTLSupport>()->Align(), own);
+
+    SceneObject* copy = row->Copy();
+    Frames();
+    EXPECT_EQ(edges(copy), after);
+    localization->SetLocal("en", "");
+    Frames();
+    EXPECT_EQ(edges(row), before);
+    EXPECT_EQ(edges(copy), before);
+    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::Start);
 }
 
 } // namespace

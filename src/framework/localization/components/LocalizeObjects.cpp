@@ -1,10 +1,42 @@
 #include "framework/localization/components/LocalizeObjects.h"
 
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "framework/localization/RightToLeftLabels.h"
 #include "framework/localization/elements/ElementKinds.h"
 
 namespace topsix {
+namespace {
+
+TextAlign Mirrored(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return TextAlign::Right;
+    case TextAlign::Right: return TextAlign::Left;
+    case TextAlign::Start: return TextAlign::End;
+    case TextAlign::End: return TextAlign::Start;
+    default: return align;
+    }
+}
+
+/// Mirrors everything below the object within its parent; doing it twice restores it.
+void MirrorBelow(SceneObject& object) {
+    for (SceneObject* child : object.Children()) {
+        if (RectTransform* rect = child->GetRect()) {
+            const Vec2 min = rect->AnchorMin(), max = rect->AnchorMax(), pivot = rect->Pivot();
+            const Vec2 position = rect->AnchoredPosition();
+            rect->Set({1 - max.x, min.y}, {1 - min.x, max.y}, {1 - pivot.x, pivot.y}, {-position.x, position.y},
+                      rect->SizeDelta());
+        }
+        for (const auto& component : child->Components())
+            if (auto* label = dynamic_cast<Label*>(component.get()); label && !dynamic_cast<TextRTLSupport*>(label))
+                label->SetAlign(Mirrored(label->Align()));
+        MirrorBelow(*child);
+    }
+}
+
+} // namespace
 
 void LocalizeImage::OnFieldsSet() {
     DefaultToOwn(image);
@@ -34,6 +66,13 @@ void LocalizeReverseChildOrder::OnLocaleChanged(int localeIndex) {
     for (SceneObject* child : order)
         if (child)
             child->SetAsLastSibling();
+}
+
+void LocalizeMirror::OnLocaleChanged(int localeIndex) {
+    if (elementBool->Get(localeIndex) == mirrored)
+        return;
+    MirrorBelow(*GetObject());
+    mirrored = !mirrored;
 }
 
 void LocalizeVerticalLayoutGroupSpacing::OnFieldsSet() {

@@ -53,6 +53,23 @@ private:
     REFLECT(LocalizeReverseChildOrder, Localize, FIELDS(elementBool, defaultChildOrder))
 };
 
+/// Lays out what lies below it as in a mirror, for a script that reads from the right: each rect below it swaps its
+/// left and right, and each plain label its left and right alignment. Texts and pictures are not turned, and labels
+/// that follow the script's direction themselves are left to it. A copy of a mirrored object is mirrored.
+class LocalizeMirror : public Localize {
+public:
+    Ref<ElementBool> elementBool;
+
+    void OnLocaleChanged(int localeIndex) override;
+
+    void Check(const Checker& check) const { check.Required(elementBool); }
+
+private:
+    bool mirrored = false;
+
+    REFLECT(LocalizeMirror, Localize, FIELDS(elementBool, mirrored))
+};
+
 class LocalizeVerticalLayoutGroupSpacing : public Localize {
 public:
     Handle<VerticalLayoutGroup> layoutGroup;
