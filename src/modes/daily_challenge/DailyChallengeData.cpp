@@ -23,8 +23,9 @@
 namespace topsix {
 namespace {
 
-/// Unscaled seconds between the level's building and its intro, and between the set's return and the home's.
-constexpr float introDelay = 0.25f, homeDelay = 0.1f;
+/// Unscaled seconds between the level's building and its intro, between the set's return and the home's, and
+/// between the unloading of a run and the loading of the next.
+constexpr float introDelay = 0.25f, homeDelay = 0.1f, reloadDelay = 0.1f;
 
 Tournament* CurrentTournament() {
     const Handle<TournamentManager> manager = TournamentManager::Existing();
@@ -139,6 +140,22 @@ void DailyChallengeData::UnloadDailyChallenge(bool loadHome, Callback<> callback
             }
         });
     sequence.AddTask(std::move(callback)).Start();
+}
+
+void DailyChallengeData::ReloadDailyChallenge() {
+    if (const Handle<MenuDailyChallengeLoading> cover = MenuDailyChallengeLoading::Instance())
+        cover->ShowFastLoading();
+    // The level, and whoever asked for this with it, is gone before the next run loads: what follows is this data's.
+    UnloadDailyChallenge(false, {this, [this] {
+                                     Tween::DelayedCall(this, reloadDelay, [this] {
+                                         LoadDailyChallengeAndPlayIntro(
+                                             false, {this, [] {
+                                                         if (const Handle<MenuDailyChallengeLoading> cover =
+                                                                 MenuDailyChallengeLoading::Instance())
+                                                             cover->HideFastLoading();
+                                                     }});
+                                     });
+                                 }});
 }
 
 } // namespace topsix

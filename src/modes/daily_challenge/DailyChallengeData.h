@@ -27,6 +27,9 @@ public:
     void LoadDailyChallenge(bool unloadHome, Callback<> callback = {});
     /// With `loadHome` the studio set and the home come back as they were.
     void UnloadDailyChallenge(bool loadHome, Callback<> callback = {});
+    /// A retry or a replay: the whole challenge once more behind the fast cover, with a new crowd and new questions,
+    /// and the home's state kept.
+    void ReloadDailyChallenge();
 
 private:
     TaskSequence sequence;

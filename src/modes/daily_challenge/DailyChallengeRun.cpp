@@ -31,8 +31,6 @@ constexpr float treasureWait = 0.25f, furtherBlend = 1.5f, furtherHold = 2.5f, o
 constexpr float nextRoomSelect = 0.25f, cameraDelay = 0.5f, nextRoomBlend = 1.5f, leaveDelay = 1, leaveFade = 2;
 // Out.
 constexpr float doorCameraBlend = 1, arrowFade = 0.5f;
-/// Between the old level's unloading and the new one's load.
-constexpr float reloadDelay = 0.1f;
 
 PlayerSave& Player() {
     return *Game::Instance()->playerSave;
@@ -45,23 +43,6 @@ DailyChallengeData& Data() {
 bool Contains(const std::vector<Handle<DailyChallenges::Contestant>>& list,
               const Handle<DailyChallenges::Contestant>& contestant) {
     return std::ranges::find(list, contestant) != list.end();
-}
-
-/// The whole challenge once more, behind the fast cover: a new crowd and new questions, with the home's state kept.
-void Reload() {
-    if (const Handle<MenuDailyChallengeLoading> cover = MenuDailyChallengeLoading::Instance())
-        cover->ShowFastLoading();
-    DailyChallengeData& data = Data();
-    data.UnloadDailyChallenge(false, {&data, [&data] {
-                                          Tween::DelayedCall(&data, reloadDelay, [&data] {
-                                              data.LoadDailyChallengeAndPlayIntro(
-                                                  false, {&data, [] {
-                                                              if (const Handle<MenuDailyChallengeLoading> cover =
-                                                                      MenuDailyChallengeLoading::Instance())
-                                                                  cover->HideFastLoading();
-                                                          }});
-                                          });
-                                      }});
 }
 
 } // namespace
@@ -194,7 +175,7 @@ void DailyChallenge::RetryDecision(bool retry) {
     if (const Handle<MenuDailyChallengeRetry> screen = MenuDailyChallengeRetry::Instance())
         screen->Hide();
     if (retry)
-        Reload();
+        Data().ReloadDailyChallenge();
     else
         GoBackHomeMenu();
 }

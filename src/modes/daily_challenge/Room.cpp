@@ -56,8 +56,6 @@ constexpr float treasureOpen = 0.5f;
 constexpr float untilDance = 0.25f;
 constexpr float danceDelay = 0.5f;
 constexpr float untilPrize = 1;
-/// Between the unloading of a finished run and the loading of the next.
-constexpr float reloadDelay = 0.1f;
 
 PlayerSave& Player() {
     return *Game::Instance()->playerSave;
@@ -300,17 +298,7 @@ void Room::ReplayDecision(bool replay) {
         return;
     }
     MenuDailyChallengePlayAgain::Instance()->Hide({}, Immediate::Create());
-    MenuDailyChallengeLoading::Instance()->ShowFastLoading();
-    // The level, and this room with it, is gone before the next run loads: what follows belongs to no one of it.
-    const Ref<DailyChallengeData> data = Settings::Instance()->dailyChallengeData;
-    data->UnloadDailyChallenge(
-        false, Callback<>::Unowned([data] {
-            Tween::DelayedCall(
-                reloadDelay, Callback<>::Unowned([data] {
-                    data->LoadDailyChallengeAndPlayIntro(
-                        false, Callback<>::Unowned([] { MenuDailyChallengeLoading::Instance()->HideFastLoading(); }));
-                }));
-        }));
+    Settings::Instance()->dailyChallengeData->ReloadDailyChallenge();
 }
 
 void Room::SetLayer(int layer) {
