@@ -144,12 +144,14 @@ void DailyChallengeButton::DisplayPercent(float duration) {
         return;
     const AnswerColor from = answerColor;
     Tween::Float(this, 0, 1, duration, [this, from](float t) {
-        const Color label = Lerp(from.buttonLabel, disabledColorLabel, t);
-        const Color front = Lerp(from.buttonFront, disabledColorFront, t);
+        // Ends on the disabled colours exactly, whatever the rounding of the steps before.
+        const auto mix = [t](Color start, Color end) { return t >= 1 ? end : Lerp(start, end, t); };
+        const Color label = mix(from.buttonLabel, disabledColorLabel);
+        const Color front = mix(from.buttonFront, disabledColorFront);
         labelText->color = label;
         // The percentage keeps the alpha of its own fade.
         percentText->color = front.WithAlpha(percentText->color.a);
-        shadowRectangle->color = Lerp(from.buttonShadow, disabledColorShadow, t);
+        shadowRectangle->color = mix(from.buttonShadow, disabledColorShadow);
         backgroundRectangle->color = front;
         letterEllipse->color = label;
     }).SetEase(Ease::Linear);
