@@ -59,18 +59,21 @@ void TournamentBanner::UpdateBannerContent() {
         localized = true;
         break;
     }
+    // A place from the lookup is drawn as it comes; only our own texts follow the locale's direction.
+    const Ref<ElementBool>& arabic = Settings::Instance()->arabicYes;
+    const bool rightToLeft = arabic && arabic->GetCurrent();
     if (tournamentNameText) {
-        // A place from the lookup is drawn as it comes; only our own texts follow the locale's direction.
-        const Ref<ElementBool>& arabic = Settings::Instance()->arabicYes;
-        tournamentNameText->SetRightToLeft(localized && arabic && arabic->GetCurrent());
+        tournamentNameText->SetRightToLeft(localized && rightToLeft);
         tournamentNameText->SetText(ToLocalUpper(name));
     }
 
     const Ref<ElementString>& step = data.stepType == TournamentData::StepTypes::Final       ? finalElementString
                                      : data.stepType == TournamentData::StepTypes::SemiFinal ? semiFinalElementString
                                                                                              : qualifierElementString;
-    if (tournamentTypeText && step)
+    if (tournamentTypeText && step) {
+        tournamentTypeText->SetRightToLeft(rightToLeft);
         tournamentTypeText->SetText(FixSerializationIssues(step->GetCurrent()));
+    }
 }
 
 } // namespace topsix

@@ -213,7 +213,7 @@ children:
   - name: Face
     rect: {anchor: fill, margin: [30, 0, 0, 0]}
     children:
-      - {name: Answer, rect: {anchor: fill, margin: [90, 0, 340, 0]}, components: [Label: {align: Start}]}
+      - {name: Answer, rect: {anchor: fill, margin: [90, 0, 340, 0]}, components: [Label: {align: Left}]}
       - {name: Own, components: [TextRTLSupport]})");
     const auto edges = [](const SceneObject* parent) {
         std::vector<float> all;
@@ -234,7 +234,7 @@ children:
         EXPECT_FLOAT_EQ(after[i], 2 * middle - before[i + 1]);
         EXPECT_FLOAT_EQ(after[i + 1], 2 * middle - before[i]);
     }
-    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::End);
+    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::Right);
     EXPECT_EQ(row->Find("Face/Own")->GetComponent<TextRTLSupport>()->Align(), own);
 
     SceneObject* copy = row->Copy();
@@ -244,7 +244,7 @@ children:
     Frames();
     EXPECT_EQ(edges(row), before);
     EXPECT_EQ(edges(copy), before);
-    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::Start);
+    EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::Left);
 }
 
 } // namespace

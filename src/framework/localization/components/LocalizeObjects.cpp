@@ -10,14 +10,9 @@
 namespace topsix {
 namespace {
 
+/// Start and End follow each label's own direction already.
 TextAlign Mirrored(TextAlign align) {
-    switch (align) {
-    case TextAlign::Left: return TextAlign::Right;
-    case TextAlign::Right: return TextAlign::Left;
-    case TextAlign::Start: return TextAlign::End;
-    case TextAlign::End: return TextAlign::Start;
-    default: return align;
-    }
+    return align == TextAlign::Left ? TextAlign::Right : align == TextAlign::Right ? TextAlign::Left : align;
 }
 
 /// Mirrors everything below the object within its parent; doing it twice restores it.

@@ -54,8 +54,9 @@ private:
 };
 
 /// Lays out what lies below it as in a mirror, for a script that reads from the right: each rect below it swaps its
-/// left and right, and each plain label its left and right alignment. Texts and pictures are not turned, and labels
-/// that follow the script's direction themselves are left to it. A copy of a mirrored object is mirrored.
+/// left and right, and each plain label its alignment to the left or right. Texts and pictures are not turned; an
+/// alignment to the start or end, and a label that follows the script's direction itself, are left as they are. A copy
+/// of a mirrored object is mirrored.
 class LocalizeMirror : public Localize {
 public:
     Ref<ElementBool> elementBool;
