@@ -329,16 +329,16 @@ children: [{name: A}, {name: B}, {name: C}, {name: D}]
 )");
     EXPECT_THAT(spots, testing::HasSubstr(":5:"));
     EXPECT_THAT(spots, testing::HasSubstr("at least 2 spots in QualifiedPoints"));
-    // Thirty-one opponents, and fifteen colours.
-    const std::string colours = refusal("components: [TournamentDefault: {numberOfMatch: 5}]");
+    // Sixty-three opponents, and fifteen colours.
+    const std::string colours = refusal("components: [TournamentDefault: {numberOfMatch: 6}]");
     EXPECT_THAT(colours, testing::HasSubstr("settings/Settings.yaml:"));
-    EXPECT_THAT(colours, testing::HasSubstr("opponentContestantColors: expected at least 31 entries"));
-    // With a colour for each, the locales that have thirty names fall short where those are written.
+    EXPECT_THAT(colours, testing::HasSubstr("opponentContestantColors: expected at least 63 entries"));
+    // With a colour for each, the locales' lists of names fall short where those are written.
     std::vector<ContestantColor>& palette = Settings::Instance()->opponentContestantColors;
-    palette.resize(31, palette.front());
-    const std::string names = refusal("components: [TournamentDefault: {numberOfMatch: 5}]");
-    EXPECT_THAT(names, testing::MatchesRegex(".*locales/(ar|ko)/contestants.yaml:[0-9]+:.*"));
-    EXPECT_THAT(names, testing::HasSubstr("playerNames: expected at least 31 entries"));
+    palette.resize(63, palette.front());
+    const std::string names = refusal("components: [TournamentDefault: {numberOfMatch: 6}]");
+    EXPECT_THAT(names, testing::MatchesRegex(".*locales/[a-z]+/contestants.yaml:[0-9]+:.*"));
+    EXPECT_THAT(names, testing::HasSubstr("playerNames: expected at least 63 entries"));
 }
 
 } // namespace
