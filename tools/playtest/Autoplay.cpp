@@ -12,8 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/localization/elements/ElementString.h"
 #include "input/keyboards/ui/Key.h"
 #include "input/keyboards/ui/UiKeyboard.h"
+#include "match/game/Settings.h"
 #include "match/matches/Match.h"
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
@@ -168,6 +170,9 @@ std::string Guess(const Questions& question, bool win, Random& random) {
     std::string guess = win ? RightAnswer(question, random) : std::string();
     if (guess.empty())
         guess = wrongGuesses[random.Range(0, static_cast<int>(wrongGuesses.size()))];
+    // Where the keys have no Latin letters, the language's own "don't know" loses as well.
+    if (!win && !KeyboardTypes(Unicode::ToUpper(guess)))
+        guess = Settings::Instance()->idk->GetCurrent();
     return guess;
 }
 

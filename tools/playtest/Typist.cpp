@@ -100,19 +100,34 @@ bool Step(Device& device, const std::string& character) {
     Fail("no key of the keyboard types \"{}\"", character);
 }
 
-} // namespace
-
-void TypeOnKeyboard(Device& device, std::string_view text) {
+/// The text as the keys type it: Korean letter by letter.
+std::vector<std::string> KeyCharacters(std::string_view text) {
     int position = -1;
     const std::u16string letters = HangulText::CustomDisassemble(ToUtf16(text), position);
+    std::vector<std::string> characters;
     for (std::size_t i = 0; i < letters.size();) {
         const std::size_t length = (letters[i] & 0xFC00) == 0xD800 ? 2 : 1;
-        const std::string character = ToUtf8(letters.substr(i, length));
+        characters.push_back(ToUtf8(letters.substr(i, length)));
+        i += length;
+    }
+    return characters;
+}
+
+} // namespace
+
+bool KeyboardTypes(std::string_view text) {
+    const auto& panels = OpenKeyboard().GetKeyboardSettings()->panels;
+    return std::ranges::all_of(KeyCharacters(text), [&](const std::string& character) {
+        return std::ranges::any_of(panels, [&](const auto& panel) { return PanelTypes(panel, character); });
+    });
+}
+
+void TypeOnKeyboard(Device& device, std::string_view text) {
+    for (const std::string& character : KeyCharacters(text)) {
         int attempts = 0;
         while (!Step(device, character))
             if (++attempts > 2)
                 Fail("no panel key leads to \"{}\"", character);
-        i += length;
     }
 }
 
