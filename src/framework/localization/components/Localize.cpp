@@ -9,7 +9,9 @@ void Localize::ForceUpdate() {
 }
 
 void Localize::OnFirstFrame() {
-    Localization::Instance()->AddLocalize(*this);
+    // A scene without the localization, such as a test's or a tool's, keeps what is authored.
+    if (Localization* localization = Localization::Instance())
+        localization->AddLocalize(*this);
 }
 
 void Localize::OnDestroy() {
