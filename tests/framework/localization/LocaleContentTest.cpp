@@ -247,12 +247,18 @@ TEST_F(LocaleContentTest, EveryCharacterOfEveryTextNameQuestionAndAnswerHasAVisi
     }
 }
 
-TEST_F(LocaleContentTest, EveryBoardAnswerTypedOnItsLocalesKeysFindsThatAnswer) {
+TEST_F(LocaleContentTest, EveryBoardAnswerAndTheDontKnowTypedOnTheLocalesKeysAreUnderstood) {
     for (const Ref<Locale>& locale : Locales()) {
         SCOPED_TRACE(locale->Folder());
         // The matcher lowers case by the language that is current.
         Localization::Instance()->SetLocale(locale);
         const Ref<KeyboardSettings> layout = Layout(*locale);
+        // The don't-know phrase passes the turn when it is typed as written, apart from case.
+        const Node idk = Assets::ReadExpanded(locale->Folder() + "/contestants")["idk"];
+        const auto [typedIdk, missingInIdk] = Typed(*layout, idk.Text(), locale->language);
+        EXPECT_EQ(Unicode::ToLower(typedIdk, locale->language), Unicode::ToLower(idk.Text(), locale->language))
+            << idk.Where() << ": the don't-know phrase typed on " << layout->AssetName() << " gives \"" << typedIdk
+            << "\"" << (missingInIdk.empty() ? "" : ", and no key types \"" + missingInIdk + "\"");
         const std::string bank = BankPath(*locale);
         for (const Questions& question : Assets::Load<QuestionData>(bank)->questions)
             for (int slot = 0; slot < Questions::slotCount && slot < std::ssize(question.answers); ++slot) {
