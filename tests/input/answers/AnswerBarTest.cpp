@@ -1,4 +1,5 @@
 #include "engine/scene/RectTransform.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/EllipseShape.h"
@@ -19,10 +20,13 @@ namespace {
 using Types = AnswerBoxData::AnswerBoxTypes;
 using MenuInputBottoms::AnswerBox;
 
-/// Whether the label's lines stay within its rectangle.
+/// Whether the label's lines stay within its rectangle, as a label shrinks its text: the empty space above the first
+/// line and below the last may stick out.
 bool Fits(const Label& label) {
     const Rect room = label.GetRect()->LocalRect(), lines = label.GetLayout().Bounds();
-    return lines.size.x <= room.size.x + 0.5f && lines.size.y <= room.size.y + 0.5f;
+    const Ref<Font> font = label.GetFont() ? label.GetFont() : Font::Default();
+    const float leading = std::max(0.f, font->lineHeight - 1) * label.GetLayout().FontSize();
+    return lines.size.x <= room.size.x + 0.5f && lines.size.y - leading <= room.size.y + 0.5f;
 }
 
 const std::string longAnswer =
