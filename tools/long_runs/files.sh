@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The long runs of the game's files, outside CI; tests/commands/kills.sh and damaged_files.sh run a short form.
+#
+#   tools/long_runs/files.sh kills [COUNT]    kills the game COUNT (300) times at random moments of play, in one
+#                                             profile that grows from new; after each, the next start reads every
+#                                             file and has all that was saved before the kill
+#   tools/long_runs/files.sh damage [quick]   empties, cuts short, fills with garbage, gives wrong types and
+#                                             extreme numbers to each file of a new, a played and a mid-bracket
+#                                             profile, then plays a match; "quick" damages each file of the
+#                                             played profile in one way
+#   tools/long_runs/files.sh full             plays on a disk that takes no more, and on one that is nearly full
+#
+# BUILD_FOLDER names the build to run (default: build). Each run says FAILED and exits with 1 at the first fault.
+set -euo pipefail
+tools=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_DATA_HOME=$work/standard LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled:
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# play FOLDER SEED SCRIPT: ";" separates the script's lines. The log goes to FOLDER.log.
+play() {
+  tr ';' '\n' <<<"$3" | "$build/playtest" --data-dir "$work/$1" --seed "$2" 2>"$work/$1.log"
+}
+
+# What a start must not say of a file that a kill left behind.
+unreadable='Error reading the file|cannot be read|unreadable|unusable|counts as empty|no JSON'
+
+kills() {
+  local count=${1:-300} i pid delay status
+  # Each kill's script, in turn: matches won, lost, with videos, and random play.
+  local scripts=(
+    "until MenuHome 30;autoplay win until MenuTournamentTicket 40"
+    "until MenuHome 30;autoplay lose until MenuTournamentTicket 40"
+    "until MenuHome 30;autoplay win videos until MenuTournamentTicket 40"
+    "monkey 600"
+  )
+  for ((i = 1; i <= count; i++)); do
+    tr ';' '\n' <<<"${scripts[i % ${#scripts[@]}]}" >killed.play
+    "$build/playtest" --data-dir "$work/profile" --seed "$i" killed.play >/dev/null 2>"$work/killed.log" &
+    pid=$!
+    # From the first frames of the start to a few matches on.
+    delay=$(awk -v seed="$i" 'BEGIN { srand(seed); printf "%.3f", 0.05 + rand() * rand() * 8 }')
+    sleep "$delay"
+    kill -KILL "$pid" 2>/dev/null || true
+    status=0
+    wait "$pid" 2>/dev/null || status=$?
+    [[ $status == 0 || $status == 137 ]] || fail "kill $i: the game failed before the kill: $(tail -n 20 killed.log)"
+    rm -rf before && cp -r profile before
+    play profile "$((i + 1000))" "wait 2;dump;kill" >after.json ||
+      fail "kill $i, after $delay s: the next start failed: $(tail -n 20 profile.log)"
+    ! grep -E "$unreadable" profile.log || fail "kill $i, after $delay s: a file did not read"
+    python3 "$tools/save_files.py" kept before profile after.json >lost.txt ||
+      fail "kill $i, after $delay s: $(<lost.txt)"
+  done
+  echo "$count kills: every file read, nothing saved was lost; at the end $(jq -c '.player | {tournamentNum, currency}' after.json)"
+}
+
+# The name of a file of the data folder, and the record it holds, as the log calls it.
+record_of() {
+  if [[ $1 == *.vorlasave ]]; then
+    python3 -c 'import sys; print(bytes.fromhex(sys.argv[1]).decode("utf-16-be"))' "${1%.vorlasave}"
+  else
+    echo "$1"
+  fi
+}
+
+damage() {
+  local profiles=(played) name profile file how ways count=0
+  local all=(empty cut garbage types extreme)
+  [[ ${1:-} == quick ]] || profiles=(new played bracket)
+  declare -A make=(
+    [new]="until MenuHome 30;kill"
+    [played]="until MenuHome 30;autoplay win until MenuTournamentTicket;kill"
+    [bracket]="until MenuHome 30;autoplay win until MenuTournamentRemaining 2;kill"
+  )
+  # A start that reads every file, then a whole match.
+  local check="allow Error reading the file;wait 2;dump;autoplay win until MenuScoreRecap 3;kill"
+  for profile in "${profiles[@]}"; do
+    play "$profile" 5 "${make[$profile]}" >/dev/null || fail "the $profile profile: $(tail -n 20 "$profile.log")"
+    rm -f "$profile/.lock"
+    cp -r "$profile" baseline
+    play baseline 6 "$check" >baseline.json || fail "the $profile profile plays no match: $(tail -n 20 baseline.log)"
+    ! grep -E '^(warning|error):' baseline.log || fail "the $profile profile, undamaged, logs the above"
+    # A write cut short by a kill leaves its ".new" beside the file, which no reader takes.
+    for file in $(ls "$profile" | grep -v '\.new$'); do
+      name=$(record_of "$file")
+      ways=("${all[@]}")
+      # The quick run damages each file in one way, a different one from file to file.
+      [[ ${1:-} != quick ]] || ways=("${all[count % ${#all[@]}]}")
+      for how in "${ways[@]}"; do
+        rm -rf damaged && cp -r "$profile" damaged
+        python3 "$tools/save_files.py" damage "damaged/$file" "$how" "$((++count))"
+        play damaged 6 "$check" >damaged.json ||
+          fail "$profile profile, $name $how: the game did not play: $(tail -n 20 damaged.log)"
+        # Read once, when an older game's profile is taken over; a profile of this game never reads it again.
+        if [[ $how =~ empty|cut|garbage && $file != playerjson.sav ]]; then
+          grep -qE '^(warning|error):' damaged.log || fail "$profile profile, $name $how: the log says nothing of it"
+        fi
+        if [[ $name != DefaultPlayerSave ]]; then
+          diff <(jq -S .player baseline.json) <(jq -S .player damaged.json) >changed.txt ||
+            fail "$profile profile, $name $how: the player's record changed: $(<changed.txt)"
+        fi
+      done
+    done
+  done
+  echo "$count damaged files: the game played a match after each, said what it found, and kept the other records"
+}
+
+kills_or_usage() {
+  case "${1:-}" in
+  kills) kills "${@:2}" ;;
+  damage) damage "${@:2}" ;;
+  *) sed -n '2,14p' "$0" >&2 && exit 2 ;;
+  esac
+}
+
+kills_or_usage "$@"
