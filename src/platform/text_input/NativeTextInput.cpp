@@ -28,7 +28,10 @@ void NativeTextInput::Execute(int id, const std::string& json) {
     try {
         Handle(id, json);
     } catch (const std::exception& error) {
-        outbox.push_back(Json{{"name", pluginName}, {"error", error.what()}}.dump());
+        // The parser quotes the bytes that it stumbled on, which need not be UTF-8: they are replaced, or the answer
+        // itself would fail.
+        outbox.push_back(
+            Json{{"name", pluginName}, {"error", error.what()}}.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }
 

@@ -70,8 +70,11 @@ TEST_F(NativeTextInputTest, FocusShowsTheKeyboardAndAFaultyMessageIsAnErrorEnvel
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[3].at("msg"), "KEYBOARD_ACTION");
     EXPECT_EQ(messages[3].at("height"), 2000 - 720);
-    native.Execute(0, "{not json");
-    EXPECT_TRUE(Json::parse(native.TakeMessages().at(0)).contains("error"));
+    // The second is no UTF-8, which the error that quotes it must not pass on.
+    for (const std::string faulty : {"{not json", "{\"msg\":\"SET_TEXT\",\xff\xfe:1}"}) {
+        native.Execute(0, faulty);
+        EXPECT_TRUE(Json::parse(native.TakeMessages().at(0)).contains("error")) << faulty;
+    }
 }
 
 } // namespace
