@@ -30,6 +30,9 @@
 #include "services/geoip/GeoIpCache.h"
 #include "services/geoip/IpApiJson.h"
 #include "services/privacy/VorlaAppPrivacySave.h"
+#include "services/publisher_sdk/LMDateText.h"
+#include "services/publisher_sdk/LMRemoteConfig.h"
+#include "services/publisher_sdk/LMVKRemoteConfig.h"
 #include "services/remote_config/VorlaRemoteConfigCache.h"
 #include "services/vendors/campaign/LocalCampaignSave.h"
 #include "services/vendors/local/RemoteValuesFile.h"
@@ -304,7 +307,34 @@ std::vector<Target> ServiceTargets(HeadlessRun& run) {
         files.Replace("fuzzRemoteValues.json", text);
         return ReadRemoteValuesFile(files, "fuzzRemoteValues.json").empty() ? Outcome::Refused : Outcome::Taken;
     };
-    return {geoIp, values};
+    // The publisher's A/B-test service: its answer merged with the cache of the last one, and that cache itself.
+    const std::string configs =
+        R"({"type":"CONFIG","name":"first","params":[{"param_name":"Color","param_value":"blue"},)"
+        R"({"param_name":"Speed","param_value":5}]},{"type":"CONFIG","name":"second","params":{"Color":"green"}})";
+    const std::string test = fmt::format(R"({{"type":"ABTEST","name":"Faster","id":"7","status":"RUNNING",)"
+                                         R"("params":{{"Speed":3}},"startTs":"{}","maturationTime":"30"}})",
+                                         LMDateText::Format(run.Host().UtcNow()));
+    const std::string answer = "[" + configs + "," + test + "]";
+    const std::string cache = R"({"nodes":[)" + configs + "," + test + "]}";
+    LMRemoteConfig::AddDefaultValue("Color", "red");
+    LMRemoteConfig::AddDefaultValue("Speed", 1);
+    const auto take = [&files](const std::string& cached, const std::string& body) {
+        files.Replace(LMVKRemoteConfig::cacheFile, cached);
+        if (!LMVKRemoteConfig::Instance()->TakeAnswer(body))
+            return Outcome::Refused;
+        // What it cached, the next run reads.
+        if (!LMVKRemoteConfig::Instance()->TakeAnswer("[]"))
+            throw Broken("the nodes that were cached cannot be read");
+        return Outcome::Taken;
+    };
+    Target abAnswer{
+        "service.ab_answer",
+        {answer, "[" + configs + "]", "[" + test + R"(,{"type":"ABTEST","name":"Faster","status":"CANCELED"}])"},
+        nullptr};
+    abAnswer.read = [take, cache](const std::string& body) { return take(cache, body); };
+    Target abCache{"service.ab_cache", {cache, "{}", R"({"nodes":[]})"}, nullptr};
+    abCache.read = [take, answer](const std::string& cached) { return take(cached, answer); };
+    return {geoIp, values, abAnswer, abCache};
 }
 
 /// Runs `runs` variants of the target's corpus through it. Returns the share that the reader took.

@@ -3,7 +3,7 @@
 #
 #   tools/long_runs/fuzz.sh [RUNS] [SEED]   RUNS (100000) damaged inputs for each reader: every save record, the
 #                                           preferences, the legacy profile's binary and JSON files, the text-input
-#                                           plugin's messages, the geo-IP answer and the remote values; the inputs
+#                                           plugin's messages, the geo-IP answer, the remote values, and the A/B-test answer and its cache; the inputs
 #                                           grow from the files of a new, a mid-bracket profile and one that has won two brackets
 #
 # SANITIZED_BUILD_FOLDER names a build with the sanitizers (default: build-sanitize), BUILD_FOLDER the build that plays

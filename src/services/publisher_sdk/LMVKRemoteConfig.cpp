@@ -234,13 +234,22 @@ void LMVKRemoteConfig::OnAnswer(const platform::HttpResult& result) {
         return Fail(result.error);
     if (result.status < 200 || result.status >= 300)
         return Fail(fmt::format("the service answered with status {}", result.status));
+    if (!TakeAnswer(result.body))
+        return Fail("the answer is no list of nodes");
+    Log::Info("[Remote Config] Fetch OK");
+    if (LMMainSettings::settings().ApiKey.empty())
+        LogError("Varnock's API Key is missing in LMMainSettings.");
+    InitializationComplete(true);
+}
+
+bool LMVKRemoteConfig::TakeAnswer(const std::string& body) {
     std::optional<std::vector<Json>> answer;
     try {
-        answer = NodeList(Json::parse(result.body));
+        answer = NodeList(Json::parse(body));
     } catch (const std::exception&) {
     }
     if (!answer)
-        return Fail("the answer is no list of nodes");
+        return false;
 
     LMAnalytics::NewDesignEvent("RemoteConfigResponseRecived");
     const platform::Files& files = App().Host().DataFiles();
@@ -276,10 +285,7 @@ void LMVKRemoteConfig::OnAnswer(const platform::HttpResult& result) {
 
     Apply(cached);
     WriteCache(files, cached);
-    Log::Info("[Remote Config] Fetch OK");
-    if (LMMainSettings::settings().ApiKey.empty())
-        LogError("Varnock's API Key is missing in LMMainSettings.");
-    InitializationComplete(true);
+    return true;
 }
 
 void LMVKRemoteConfig::Fail(const std::string& reason) {

@@ -50,6 +50,9 @@ public:
 
     /// Once a run; later calls do nothing.
     void Initialize();
+    /// Merges the nodes of an answer of the service into the cached ones, keeps or replaces the A/B test, applies the
+    /// result and caches it. False, with nothing changed, when the body is no list of nodes.
+    bool TakeAnswer(const std::string& body);
 
 protected:
     bool LogsEnabled() const override { return LMVKRemoteConfigSettings::settings().logs; }
