@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "framework/core/extensions/Lists.h"
 #include "framework/core/extensions/Objects.h"
+#include "framework/localization/elements/ElementKinds.h"
 #include "framework/ui/transitions/Immediate.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
@@ -75,11 +76,14 @@ void Room::Initialize(RoomTypes type, DailyChallenge::QuestionDifficulty* diffic
     if (treasure)
         treasure->GetObject()->SetActive(false);
 
+    // The first door stands where reading starts: on the right for a script read from the right.
+    const Ref<ElementBool>& rightToLeft = Settings::Instance()->arabicYes;
+    const bool fromRight = rightToLeft && rightToLeft->GetCurrent();
     const Handle<SceneObject> positions[] = {doorAPosition, doorBPosition, doorCPosition};
     Handle<Door>* made[] = {&doorA, &doorB, &doorC};
     for (int index = 0; index < 3; ++index) {
         const Handle<Door> variant = RandomItem(doors);
-        SceneObject& copy = *variant->GetObject()->Copy(positions[index]);
+        SceneObject& copy = *variant->GetObject()->Copy(positions[fromRight ? 2 - index : index]);
         copy.SetLocalPosition(Vec3(0));
         copy.SetLocalRotation(noRotation);
         copy.SetActive(true);

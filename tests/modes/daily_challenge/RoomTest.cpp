@@ -1,6 +1,7 @@
 #include "modes/daily_challenge/Room.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "framework/localization/Localization.h"
 #include "match/contestants/ContestantData.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "modes/daily_challenge/Contestant.h"
@@ -204,6 +205,20 @@ TEST_F(DailyChallengeRoomTest, ARoomMakesItsThreeDoorsWithTheirLettersColoursAnd
         EXPECT_NEAR(door.contestantPoints[0]->Position().z, 8, 1e-4f);
     }
     EXPECT_EQ(room->Points().size(), 51u);
+}
+
+TEST_F(DailyChallengeRoomTest, TheFirstDoorStandsWhereReadingStarts) {
+    for (const auto& [language, firstX] : {std::pair{"en", -4.f}, std::pair{"ar", 4.f}}) {
+        SCOPED_TRACE(language);
+        Localization::Instance()->SetLocal(language, "");
+        SceneObject& copy = *DailyChallenge::Instance()->defaultRoom->GetObject()->Copy(level);
+        copy.SetActive(true);
+        Room& made = *copy.GetComponent<Room>();
+        made.Initialize(Room::RoomTypes::Default, &difficulty);
+        EXPECT_NEAR(made.GetDoorByIndex(0)->GetObject()->Position().x, firstX, 1e-4f);
+        EXPECT_NEAR(made.GetDoorByIndex(1)->GetObject()->Position().x, 0, 1e-4f);
+        EXPECT_NEAR(made.GetDoorByIndex(2)->GetObject()->Position().x, -firstX, 1e-4f);
+    }
 }
 
 TEST_F(DailyChallengeRoomTest, AFullDoorHandsOutAnyPlaceButThePlayers) {
