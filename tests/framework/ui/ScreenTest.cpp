@@ -1,4 +1,5 @@
 #include "engine/assets/Describe.h"
+#include "engine/scene/World.h"
 #include "framework/ui/screens/VorlaUi.h"
 #include "framework/ui/transitions/Fade.h"
 #include "framework/ui/transitions/Immediate.h"
@@ -123,6 +124,15 @@ TEST_F(ScreenTest, HidingAllCallsBackOnceAfterTheLast) {
     card->GetObject()->Destroy();
     Wait(0.6f);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ScreenTest, AWaiterDoesNotGoOnWhileTheGameEnds) {
+    // What a waiter would do next, such as showing another screen, needs what is already gone.
+    int calls = 0;
+    card->Show({this, [&] { ++calls; }});
+    App().Quit();
+    PerRun<World>().DestroyAll();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(ScreenTest, BlocksAddUpAndNeverGoBelowZero) {

@@ -1,5 +1,6 @@
 #include "framework/ui/screens/Ui.h"
 
+#include "engine/core/Application.h"
 #include "framework/ui/screens/VorlaUi.h"
 #include "framework/ui/transitions/Immediate.h"
 
@@ -65,7 +66,11 @@ void UiBase::OnDestroy() {
     if (holdsInput)
         if (const Handle<VorlaUi> root = VorlaUi::Existing())
             root->Unblock();
-    pending.InvokeOnce();
+    // Once the game has quit, everything goes, the screens that a waiter would show next too: nothing goes on.
+    if (App().HasQuit())
+        pending = {};
+    else
+        pending.InvokeOnce();
 }
 
 void UiBase::HoldInput() {
