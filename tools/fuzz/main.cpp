@@ -14,6 +14,7 @@
 #include "framework/core/stores/StoreSave.h"
 #include "framework/core/version/AppVersionSave.h"
 #include "framework/localization/LocalizationSave.h"
+#include "input/keyboards/mobile_input/PluginHost.h"
 #include "match/legacy/NrbfStream.h"
 #include "match/legacy/PlayerData.h"
 #include "match/legacy/PlayerDataToSave.h"
@@ -41,6 +42,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -286,7 +288,26 @@ std::vector<Target> PluginTargets(HeadlessRun& run) {
         }
         return Outcome::Taken;
     };
-    return {native};
+    // The game's side: the envelopes that the native side delivers, to the plugin host and on to the plugin. An input
+    // that is no envelope is the message inside one.
+    Target envelopes{"plugin.envelope",
+                     {R"({"name":"mobileinput","data":"{\"msg\":\"KEYBOARD_ACTION\",\"show\":true,\"height\":749}"})",
+                      R"({"name":"mobileinput","error":"[json.exception.parse_error.101] parse error"})",
+                      R"({"msg":"TEXT_CHANGE","id":0,"text":"Caf\u00e9","selectionStart":4,"selectionEnd":4})",
+                      R"({"msg":"READY","id":0})", R"({"msg":"RETURN_PRESSED","id":0})",
+                      R"({"msg":"KEYBOARD_ACTION","show":false,"height":1170})"},
+                     nullptr};
+    SceneObject* object = run.Build("components: [Plugins.PluginHost]");
+    Plugins::PluginHost* host = object->GetComponent<Plugins::PluginHost>();
+    envelopes.read = [host](const std::string& input) {
+        const bool whole = input.starts_with(R"({"name")");
+        host->OnDataReceive(whole
+                                ? input
+                                : nlohmann::json{{"name", platform::NativeTextInput::pluginName}, {"data", input}}.dump(
+                                      -1, ' ', false, nlohmann::json::error_handler_t::replace));
+        return Outcome::Taken;
+    };
+    return {native, envelopes};
 }
 
 std::vector<Target> ServiceTargets(HeadlessRun& run) {
