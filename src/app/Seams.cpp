@@ -26,8 +26,8 @@ namespace {
 
 /// The stage is hidden behind the shop, so it need not be drawn.
 void SetMainCamera(bool on) {
-    if (const Handle<VorlaCamera> root = VorlaCamera::Existing(); root && root->camera)
-        root->camera->SetEnabled(on);
+    if (const Handle<VorlaCamera> root = VorlaCamera::Existing())
+        root->SetStageDrawn(on);
 }
 
 /// The home's way into the shop and back: the shop hides once the home has heard of the back button.

@@ -18,6 +18,11 @@ void VorlaCamera::OnCreate() {
     rigBrain->onCameraMoved.Add({this, &VorlaCamera::ApplyShakes});
 }
 
+void VorlaCamera::SetStageDrawn(bool drawn) {
+    if (camera)
+        camera->SetEnabled(drawn);
+}
+
 void VorlaCamera::Check(const Checker& check) const {
     check.Required(defaultTransition);
 }

@@ -41,6 +41,8 @@ public:
     void TransitionBySpeed(ManagedCamera* managedCamera, float speed, const BlendShape& shape, Callback<> callback);
     void TransitionBySpeed(ManagedCamera* managedCamera, float speed, float maxDuration, const BlendShape& shape,
                            Callback<> callback);
+    /// Off while a screen covers the whole stage, which then need not be drawn.
+    void SetStageDrawn(bool drawn);
     void UpdateCurrentTransitionDuration(float duration,
                                          UpdateDurationTypes updateDurationType = UpdateDurationTypes::Both);
 

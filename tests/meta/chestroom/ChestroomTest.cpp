@@ -1,3 +1,5 @@
+#include "engine/render/scene/Camera.h"
+#include "framework/cameras/VorlaCamera.h"
 #include "match/screens/popups/MenuPuzzle.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/skins/SkinManager.h"
@@ -263,6 +265,16 @@ TEST_F(ChestroomTest, AVisitAsAMatchOpensItEndsOnceTheBandAndTheRoomHaveGone) {
     EXPECT_FALSE(MenuCurrency::Instance()->IsDisplayed());
     EXPECT_FALSE(Room().IsDisplayed());
     EXPECT_EQ(Player().Currency(), coins) << "paid on the way out";
+}
+
+TEST_F(ChestroomTest, TheStageIsNotDrawnWhileTheRoomCoversItWhole) {
+    const Camera& stage = *Build("components: [VorlaCamera]")->GetComponent<Camera>();
+    EXPECT_TRUE(stage.IsEnabled());
+    Visit();
+    EXPECT_FALSE(stage.IsEnabled());
+    Room().Hide();
+    Frames();
+    EXPECT_TRUE(stage.IsEnabled());
 }
 
 TEST_F(ChestroomTest, TheSkinAtTheTopIsReportedShownWhenTheRoomIsBuiltAndBoughtWhenItsChestOpens) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Checker.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/cameras/VorlaCamera.h"
 #include "framework/core/extensions/Lists.h"
 #include "framework/localization/elements/ElementNumericFormat.h"
 #include "framework/ui/widgets/PieceRewardUi.h"
@@ -243,8 +244,16 @@ void MenuChestroom::DisplayBottom(BottomTypes bottomTypes, float duration) {
         });
 }
 
+void MenuChestroom::OnShowEnd() {
+    Ui::OnShowEnd();
+    if (const Handle<VorlaCamera> root = VorlaCamera::Existing())
+        root->SetStageDrawn(false);
+}
+
 void MenuChestroom::OnHideStart() {
     Ui::OnHideStart();
+    if (const Handle<VorlaCamera> root = VorlaCamera::Existing())
+        root->SetStageDrawn(true);
     leaving = visiting;
     SettleChests();
 }

@@ -54,6 +54,8 @@ public:
 
 protected:
     void OnShowStart() override;
+    /// The room covers the stage from end to end.
+    void OnShowEnd() override;
     void OnHideStart() override;
     void OnHideEnd() override;
 
