@@ -18,12 +18,16 @@ struct Tally : Tracked {
 using EventTest = FrameworkTest;
 
 TEST_F(EventTest, EachClassIsOneEventWhoseListenersEndWithTheirOwners) {
+    const int others = PerRun<EventBus::EventBusHub>().ListenerCount();
     Tally tally;
     EventBus::Get<Scored>().AddListener({&tally, &Tally::Add});
     EventBus::Get<Scored>().AddListener({&tally, &Tally::Add});
     auto owner = std::make_unique<Tracked>();
     EventBus::Get<Scored>().AddListener({owner.get(), [](int) { ADD_FAILURE(); }});
+    EventBus::Get<Missed>().AddListener({owner.get(), [](int) { ADD_FAILURE(); }});
+    EXPECT_EQ(PerRun<EventBus::EventBusHub>().ListenerCount(), others + 4);
     owner.reset();
+    EXPECT_EQ(PerRun<EventBus::EventBusHub>().ListenerCount(), others + 2);
 
     EventBus::Get<Missed>().Invoke(100);
     EventBus::Get<Scored>().Invoke(10);

@@ -14,4 +14,11 @@ BaseEventBusAction& EventBusHub::Bind(std::unique_ptr<BaseEventBusAction> action
     return *entry->second;
 }
 
+int EventBusHub::ListenerCount() const {
+    int count = 0;
+    for (const auto& [type, action] : eventBusActions)
+        count += action->ListenerCount();
+    return count;
+}
+
 } // namespace topsix::EventBus

@@ -21,6 +21,9 @@ public:
     BaseEventBusAction(const BaseEventBusAction&) = delete;
     BaseEventBusAction& operator=(const BaseEventBusAction&) = delete;
     virtual ~BaseEventBusAction() = default;
+
+    /// Those whose owners are still there.
+    virtual int ListenerCount() const = 0;
 };
 
 template <class... Args>
@@ -30,6 +33,7 @@ public:
     void RemoveListener(const Callback<Args...>& listener) { callback.Remove(listener); }
     void RemoveAllListener() { callback.Clear(); }
     void Invoke(Args... args) const { callback.Invoke(args...); }
+    int ListenerCount() const override { return callback.Count(); }
 
 private:
     Callback<Args...> callback;
@@ -49,6 +53,9 @@ public:
     T& Bind() {
         return static_cast<T&>(Bind(std::make_unique<T>()));
     }
+
+    /// Of every event, so that what is left listening after a flow has ended can be counted.
+    int ListenerCount() const;
 
 private:
     BaseEventBusAction& Bind(std::unique_ptr<BaseEventBusAction> action);
