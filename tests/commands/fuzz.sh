@@ -8,6 +8,8 @@ readers=$("$build/fuzz" --list 2>/dev/null)
 for kind in save. legacy. plugin. service.; do
   [[ $readers == *"$kind"* ]] || fail "no reader of the kind $kind: $readers"
 done
-"$build/fuzz" --runs 2000 --seed "$RANDOM" --keep "$scratch" >fuzz.txt 2>fuzz.log ||
-  fail "$(cat fuzz.txt; grep -E '^fuzz:|runtime error|ERROR: |SUMMARY' fuzz.log | head -n 20)"
+# Each run tries other inputs; the seed replays one.
+seed=$RANDOM
+"$build/fuzz" --runs 2000 --seed "$seed" --keep "$scratch" >fuzz.txt 2>fuzz.log ||
+  fail "seed $seed: $(cat fuzz.txt; grep -E '^fuzz:|runtime error|ERROR: |SUMMARY|^    #' fuzz.log | head -n 40)"
 [[ $(grep -c inputs fuzz.txt) == $(wc -l <<<"$readers") ]] || fail "not every reader ran: $(cat fuzz.txt)"
