@@ -1,6 +1,10 @@
 #include "app/GameRun.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/scene/RenderScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/events/EventBus.h"
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/matches/Match.h"
@@ -11,7 +15,9 @@
 #include "modes/daily_challenge/DailyChallengeData.h"
 #include "platform/OffscreenContext.h"
 #include "platform/desktop/FramePacer.h"
+#include "playtest/Arguments.h"
 #include "playtest/Autoplay.h"
+#include "playtest/Commands.h"
 #include "playtest/Device.h"
 #include "playtest/GameView.h"
 #include "playtest/Paths.h"
@@ -22,9 +28,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
-/// The game as a player meets it: launched, then a whole tutorial match played by taps and keys, and a daily
-/// challenge.
+/// The game as a player meets it: launched, then a whole tutorial match played by taps and keys, a bracket, the shop
+/// and a daily challenge; drawn in software, and kept running for sixty matches.
 namespace topsix {
 namespace {
 
@@ -32,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float longestLaunch = 20, longestMatch = 600, longestDailyChallenge = 300;
 constexpr std::size_t drawEverySeconds = 2;
+/// Longer than this, a frame shows as a stutter at 60 frames a second.
+constexpr double smoothFrame = 0.016;
 
 double SecondsSince(Clock::time_point begin) {
     return std::chrono::duration<double>(Clock::now() - begin).count();
@@ -52,14 +61,87 @@ double Percentile(std::vector<double> seconds, double share) {
     return seconds[std::max<std::ptrdiff_t>(rank, 0)] * 1000;
 }
 
-/// The spread of the frames' work, and of the same with the poses sampled, in milliseconds.
-void ReportFrames(benchmark::State& state, const std::vector<double>& frames, const std::vector<double>& posed) {
-    state.counters["p50_ms"] = Percentile(frames, 0.5);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["max_ms"] = Percentile(frames, 1);
-    state.counters["p99_posed_ms"] = Percentile(posed, 0.99);
-    state.counters["frames"] = static_cast<double>(frames.size());
-}
+/// The game's own work in the frames that a benchmark watches, told apart from those that load or unload a scene,
+/// and the most draw calls among frames drawn now and then on the way. The characters' poses that a drawn frame needs
+/// are sampled for every watched frame: "posed" adds them.
+class FrameLog {
+public:
+    /// While it lasts, each frame for which `watched` holds is counted. It ends before the game does.
+    class Watching {
+    public:
+        Watching(FrameLog& log, HeadlessRun& run) : log(log), run(run) {}
+        Watching(const Watching&) = delete;
+        ~Watching() {
+            run.timeFrame = {};
+            log.renderer.reset();
+            log.context.reset();
+        }
+
+    private:
+        FrameLog& log;
+        HeadlessRun& run;
+    };
+    [[nodiscard]] Watching Watch(HeadlessRun& run, std::function<bool()> watched) {
+        lastScenes = Scenes();
+        run.timeFrame = [this, watched = std::move(watched)](double seconds) {
+            std::vector<const Scene*> scenes = Scenes();
+            const bool loads = std::exchange(lastScenes, std::move(scenes)) != lastScenes;
+            if (watched())
+                Add(seconds, loads);
+        };
+        return {*this, run};
+    }
+
+    /// Times in milliseconds; "over16" counts frames of more than 16 ms of work, leaving out those that load or
+    /// unload a scene, which "loads" counts.
+    void Report(benchmark::State& state) const {
+        state.counters["p50_ms"] = Percentile(frames, 0.5);
+        state.counters["p99_ms"] = Percentile(frames, 0.99);
+        state.counters["max_ms"] = Percentile(frames, 1);
+        state.counters["p99_posed_ms"] = Percentile(posedFrames, 0.99);
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["over16"] = slow;
+        state.counters["loads"] = loads;
+        state.counters["calls"] = calls;
+    }
+
+private:
+    static std::vector<const Scene*> Scenes() {
+        std::vector<const Scene*> scenes;
+        for (const auto& scene : PerRun<World>().Loaded())
+            scenes.push_back(scene.get());
+        return scenes;
+    }
+
+    void Add(double seconds, bool loading) {
+        const Clock::time_point begin = Clock::now();
+        PerRun<RenderScene>().onBeforeDraw.Invoke();
+        frames.push_back(seconds);
+        posedFrames.push_back(seconds + SecondsSince(begin));
+        if (loading)
+            ++loads;
+        else if (seconds > smoothFrame)
+            ++slow;
+        // The frame before is drawn too, as the window draws every frame: a picture in a texture, such as a lens's
+        // or a portrait's, is drawn again once it has been shown, and would otherwise count twice.
+        const std::size_t sinceDrawn = frames.size() % (drawEverySeconds * HeadlessRun::framesPerSecond);
+        if (sinceDrawn == 0 || sinceDrawn + 1 == drawEverySeconds * HeadlessRun::framesPerSecond) {
+            if (!renderer) {
+                context.emplace();
+                renderer.emplace();
+            }
+            renderer->DrawToPicture();
+            if (sinceDrawn == 0)
+                calls = std::max(calls, renderer->GetCounts().drawCalls);
+        }
+    }
+
+    std::vector<double> frames, posedFrames;
+    std::vector<const Scene*> lastScenes;
+    int loads = 0, slow = 0, calls = 0;
+    std::optional<platform::OffscreenContext> context;
+    std::optional<Renderer> renderer;
+};
 
 /// From making the application to the home screen shown and free for a tap, through the splash and the whole
 /// start-up of a new player. Frames are paced at 60 a second as the window paces them, but nothing is drawn: "seconds"
@@ -115,21 +197,13 @@ bool InRound() {
 }
 
 /// The game's own work in each frame of the tutorial's rounds, played as a player would: input, updates, tweens,
-/// animators, cameras and layout, but neither drawing nor the wait for the next frame. A drawn frame also samples the
-/// skeletons' poses on the way to the GPU: "posed" adds that to each frame.
+/// animators, cameras and layout, but neither drawing nor the wait for the next frame.
 void RoundFrame(benchmark::State& state) {
-    std::vector<double> frames, posed;
+    FrameLog log;
     for (auto _ : state) {
         try {
             NewGame game;
-            game.device.Run().timeFrame = [&](double seconds) {
-                if (!InRound())
-                    return;
-                const Clock::time_point begin = Clock::now();
-                PerRun<RenderScene>().onBeforeDraw.Invoke();
-                frames.push_back(seconds);
-                posed.push_back(seconds + SecondsSince(begin));
-            };
+            const auto watching = log.Watch(game.device.Run(), InRound);
             const Clock::time_point begin = Clock::now();
             game.PlayTutorial();
             state.SetIterationTime(SecondsSince(begin));
@@ -137,9 +211,92 @@ void RoundFrame(benchmark::State& state) {
             return state.SkipWithError(error.what());
         }
     }
-    ReportFrames(state, frames, posed);
+    log.Report(state);
 }
 BENCHMARK(RoundFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+/// Runs one line of a playtest script.
+void Play(playtest::Device& device, std::string_view line) {
+    const std::size_t space = line.find(' ');
+    playtest::Arguments arguments(space == std::string_view::npos ? "" : line.substr(space + 1));
+    playtest::RunCommand(line.substr(0, space), device, arguments);
+}
+
+/// Every frame of a whole bracket after the tutorial, from the tap on the ticket's Join to the next ticket: the field
+/// filling, the face-offs, four matches won, the walk-offs, the victory and the prize.
+void BracketFrame(benchmark::State& state) {
+    FrameLog log;
+    for (auto _ : state) {
+        try {
+            NewGame game;
+            game.PlayTutorial();
+            const auto watching = log.Watch(game.device.Run(), [] { return true; });
+            const Clock::time_point begin = Clock::now();
+            Play(game.device, "tap MenuTournamentTicket/Join");
+            playtest::Autoplay(game.device, {.screen = "MenuTournamentTicket", .patience = 4 * longestMatch});
+            state.SetIterationTime(SecondsSince(begin));
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+    log.Report(state);
+}
+BENCHMARK(BracketFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+/// Every frame from the tap on the home's shop to the home again: both carousels paged by drag and by arrow, a video
+/// cut short and one watched for coins, a random skin bought, a skin won by a video, and the studios' tab.
+void ShopFrame(benchmark::State& state) {
+    FrameLog log;
+    for (auto _ : state) {
+        try {
+            NewGame game;
+            const auto watching = log.Watch(game.device.Run(), [] { return true; });
+            const Clock::time_point begin = Clock::now();
+            for (const std::string_view line : {"tap MenuHome/Shop",
+                                                "until MenuShop",
+                                                "wait 2",
+                                                "drag MenuShop/Skins/Carousel/View -300 0",
+                                                "wait 0.5",
+                                                "tap MenuShop/Skins/Carousel/Prev",
+                                                "wait 0.5",
+                                                "tap MenuShop/FreeMoney",
+                                                "wait 1",
+                                                "tap HouseAd/Close",
+                                                "until MenuShop",
+                                                "wait 1",
+                                                "tap MenuShop/FreeMoney",
+                                                "wait 4",
+                                                "tap HouseAd/Close",
+                                                "until MenuShop",
+                                                "wait 2",
+                                                "tap MenuShop/Random",
+                                                "wait 1.5",
+                                                "tap MenuShop/Skins/Carousel/Prev",
+                                                "wait 0.5",
+                                                "tap MenuShop/Skins/Carousel/Prev",
+                                                "wait 0.5",
+                                                "tap MenuShop/skin-astronaut",
+                                                "wait 4",
+                                                "tap HouseAd/Close",
+                                                "until MenuShop",
+                                                "wait 1",
+                                                "tap MenuShop/StudiosTab",
+                                                "wait 0.5",
+                                                "drag MenuShop/Studios/Carousel/View -300 0",
+                                                "wait 0.5",
+                                                "tap MenuShop/Studios/Carousel/Next",
+                                                "wait 0.5",
+                                                "tap MenuShop/Back",
+                                                "until MenuHome"})
+                Play(game.device, line);
+            state.SetIterationTime(SecondsSince(begin));
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+    log.Report(state);
+}
+BENCHMARK(ShopFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 /// A whole tutorial match without drawing, from the tap on Play to the ticket: "speed" is game seconds for each wall
 /// second, with the player's own looking and tapping; "gameSpeed" counts only the game's frames.
@@ -176,35 +333,15 @@ bool InDailyChallengeRoom() {
 }
 
 /// The game's own work in each frame of a daily challenge won room after room, the crowd of the first room walking
-/// to its doors and on into the next: as `RoundFrame`, without drawing. "calls" are the most draw calls of a frame
-/// among those drawn every two seconds at playtest's default size.
+/// to its doors and on into the next: as `RoundFrame`, without drawing but now and then.
 void DailyChallengeFrame(benchmark::State& state) {
-    std::vector<double> frames, posed;
-    double calls = 0;
+    FrameLog log;
     for (auto _ : state) {
         try {
             NewGame game;
             Game::Instance()->playerSave->IncrementTournamentNum(1);
             Settings::Instance()->dailyChallengeData->LoadDailyChallengeAndPlayIntro(true);
-            std::optional<platform::OffscreenContext> context;
-            std::optional<Renderer> renderer;
-            game.device.Run().timeFrame = [&](double seconds) {
-                if (!InDailyChallengeRoom())
-                    return;
-                const Clock::time_point begin = Clock::now();
-                PerRun<RenderScene>().onBeforeDraw.Invoke();
-                frames.push_back(seconds);
-                posed.push_back(seconds + SecondsSince(begin));
-                // Now and then, walking to the doors, through them and into the next room.
-                if (frames.size() % (drawEverySeconds * HeadlessRun::framesPerSecond) == 0) {
-                    if (!renderer) {
-                        context.emplace();
-                        renderer.emplace();
-                    }
-                    renderer->DrawToPicture();
-                    calls = std::max(calls, static_cast<double>(renderer->GetCounts().drawCalls));
-                }
-            };
+            const auto watching = log.Watch(game.device.Run(), InDailyChallengeRoom);
             const Clock::time_point begin = Clock::now();
             playtest::Autoplay(game.device, {.screen = "MenuDailyChallengeWinner", .patience = longestDailyChallenge});
             state.SetIterationTime(SecondsSince(begin));
@@ -212,10 +349,113 @@ void DailyChallengeFrame(benchmark::State& state) {
             return state.SkipWithError(error.what());
         }
     }
-    ReportFrames(state, frames, posed);
-    state.counters["calls"] = calls;
+    log.Report(state);
 }
 BENCHMARK(DailyChallengeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+/// The first ten seconds of the tutorial's rounds drawn every frame as the window draws them, in software where no GPU
+/// is at hand: Mesa's llvmpipe through a surfaceless display, at playtest's 540 x 1170, smoothed as the window smooths
+/// with "samples" 4. "fps" is how many such frames a second allows, each with the game's own work, the poses and
+/// the drawing, read back so that the driver has finished it.
+void DrawnRoundFrame(benchmark::State& state) {
+    constexpr int drawnFrames = 10 * HeadlessRun::framesPerSecond;
+    double seconds = 0;
+    int frames = 0, calls = 0;
+    for (auto _ : state) {
+        try {
+            NewGame game;
+            platform::OffscreenContext context;
+            Renderer renderer(static_cast<int>(state.range()));
+            int drawn = 0;
+            game.device.Run().timeFrame = [&](double work) {
+                if (!InRound() || drawn == drawnFrames)
+                    return;
+                const Clock::time_point begin = Clock::now();
+                benchmark::DoNotOptimize(renderer.DrawToPicture());
+                seconds += work + SecondsSince(begin);
+                calls = std::max(calls, renderer.GetCounts().drawCalls);
+                ++drawn;
+            };
+            const Clock::time_point begin = Clock::now();
+            game.PlayTutorial();
+            state.SetIterationTime(SecondsSince(begin));
+            game.device.Run().timeFrame = {};
+            frames += drawn;
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+    state.counters["fps"] = frames / seconds;
+    state.counters["frames"] = frames;
+    state.counters["calls"] = calls;
+}
+BENCHMARK(DrawnRoundFrame)
+    ->ArgName("samples")
+    ->Arg(4)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+/// What the game holds at the ticket between brackets, so that what the matches leave behind shows as growth.
+/// "listeners" are those of the event bus and of the application's phases, input and pauses.
+struct Census {
+    int matches, objects, tweens, listeners;
+
+    static Census Now() {
+        Application& app = App();
+        int listeners = PerRun<EventBus::EventBusHub>().ListenerCount() + app.onInput.Count() + app.onPause.Count() +
+                        app.onResume.Count() + app.onQuit.Count();
+        for (int phase = 0; phase <= static_cast<int>(FramePhase::Destruction); ++phase)
+            listeners += app.On(static_cast<FramePhase>(phase)).Count();
+        return {Game::Instance()->playerSave->SeriesNum(), Scenes::ObjectCount(), Tween::Count(), listeners};
+    }
+};
+
+/// A field of /proc/self/status, in MB.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+/// A new player's game won bracket after bracket, without drawing, from the tutorial until sixty matches have ended:
+/// the scene objects, tweens and event listeners at the ticket after the first four matches and after sixty, and
+/// what the process holds resident at the end ("peak" is the most it held). Run it on its own, since drawing in the
+/// same process loads the driver into it.
+void SixtyMatches(benchmark::State& state) {
+    std::optional<Census> early, late;
+    for (auto _ : state) {
+        try {
+            NewGame game;
+            const Clock::time_point begin = Clock::now();
+            game.PlayTutorial();
+            while (!late) {
+                Play(game.device, "tap MenuTournamentTicket/Join");
+                playtest::Autoplay(game.device, {.screen = "MenuTournamentTicket", .patience = 4 * longestMatch});
+                const Census now = Census::Now();
+                if (!early && now.matches >= 4)
+                    early = now;
+                if (now.matches >= 60)
+                    late = now;
+            }
+            state.SetIterationTime(SecondsSince(begin));
+            state.counters["rss_MB"] = StatusMegabytes("VmRSS");
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+    }
+    state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+    for (const auto& [name, census] : {std::pair{"early", *early}, {"late", *late}}) {
+        state.counters[fmt::format("{}Matches", name)] = census.matches;
+        state.counters[fmt::format("{}Objects", name)] = census.objects;
+        state.counters[fmt::format("{}Tweens", name)] = census.tweens;
+        state.counters[fmt::format("{}Listeners", name)] = census.listeners;
+    }
+}
+BENCHMARK(SixtyMatches)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 } // namespace topsix
