@@ -11,6 +11,7 @@
 #include "engine/core/Utf.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/pointers/Reach.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/localization/elements/ElementString.h"
 #include "input/keyboards/ui/Key.h"
@@ -20,10 +21,16 @@
 #include "match/matches/MatchManager.h"
 #include "match/matches/Round.h"
 #include "match/questions/Questions.h"
+#include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/home/MenuHome.h"
+#include "meta/screens/shop/MenuShop.h"
+#include "meta/screens/shop/SkinButton.h"
 #include "modes/daily_challenge/screens/DailyChallengeButton.h"
 #include "modes/daily_challenge/screens/MenuDailyChallengeEntry.h"
 #include "services/vendors/max/HouseAdCard.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -46,8 +53,8 @@ constexpr std::string_view paidByVideoList[]{"ButtonYes", "ButtonMultiplicator",
 /// Before all others when the goal is a screen of the daily challenge: the home's way into it.
 constexpr std::string_view dailyList[]{"ButtonDailyChallenge"};
 constexpr std::string_view decliningList[]{"ButtonNo", "ButtonNoMultiplicator", "ButtonSkip", "ButtonCancel"};
-/// Last of all: leaving a room, and opening its chests while there is nothing else to do.
-constexpr std::string_view leavingList[]{"ButtonClose", "ButtonOpen"};
+/// Last of all: leaving a room or the shop, and opening its chests while there is nothing else to do.
+constexpr std::string_view leavingList[]{"ButtonClose", "ButtonOpen", "ButtonBack"};
 
 /// Words that no board holds.
 constexpr std::array wrongGuesses{"zebra crossing", "lighthouse", "trombone", "volcano", "marmalade"};
@@ -103,8 +110,15 @@ bool LeadsAway(const Tappable& target, const AutoplayGoal& goal) {
            (action == "ButtonClose" && target.object->GetComponentInParents<MenuDailyChallengeLoading>());
 }
 
+/// The shop's back button is the only one taken, and not while a trip through the shop is under way.
+bool Skipped(const Tappable& target, const AutoplayGoal& goal, bool shopping) {
+    if (Action(*target.object) != "ButtonBack")
+        return LeadsAway(target, goal);
+    return shopping || !target.object->GetComponentInParents<MenuShop>();
+}
+
 /// Where to tap to go on or to answer what is asked; nowhere while the screen asks nothing.
-std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal) {
+std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal, bool shopping) {
     if (const std::optional<std::optional<Vec2>> door = ChooseDoor(targets, goal))
         return *door;
     for (const Names names :
@@ -112,7 +126,7 @@ std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayG
           goal.videos ? Names(paidByVideoList) : Names(), Names(decliningList), Names(leavingList)})
         for (const std::string_view name : names)
             for (const Tappable& target : targets)
-                if (Action(*target.object) == name && !LeadsAway(target, goal))
+                if (Action(*target.object) == name && !Skipped(target, goal, shopping))
                     return target.point;
     // The hint that was granted before the match.
     if (goal.win)
@@ -122,12 +136,15 @@ std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayG
     return std::nullopt;
 }
 
+bool KeysShown() {
+    return std::ranges::any_of(
+        Tappables(), [](const Tappable& target) { return target.object->GetComponent<UiKeyboards::Key>() != nullptr; });
+}
+
 /// Open, and not covered by anything.
 bool KeyboardOpen() {
     return std::ranges::any_of(Scenes::FindAll<UiKeyboards::UiKeyboard>(), &UiKeyboards::UiKeyboard::IsOpened) &&
-           std::ranges::any_of(Tappables(), [](const Tappable& target) {
-               return target.object->GetComponent<UiKeyboards::Key>() != nullptr;
-           });
+           KeysShown();
 }
 
 /// The round that takes answers now, if any.
@@ -201,28 +218,161 @@ bool Answer(Device& device, Matches::Round& round, const AutoplayGoal& goal, Ran
     return true;
 }
 
+/// Every skin and every set.
+bool AllOwned() {
+    const Handle<SkinManager> skins = SkinManager::Existing();
+    const Handle<SceneryManager> sceneries = SceneryManager::Existing();
+    if (!skins || !skins->GetSkinLibrary() || !sceneries || !sceneries->GetSceneryLibrary())
+        return false;
+    return std::ranges::all_of(skins->GetSkinLibrary()->elements, &Skin::IsOwned) &&
+           std::ranges::all_of(sceneries->GetSceneryLibrary()->elements, &SceneryLibraryElement::IsOwned);
+}
+
+/// One stay at the home, with its trip to the shop: the home's own video offers, then in the shop each page of skins
+/// and of studios, buying and taking what is there, and back. Each video is asked for once, since one may not come.
+struct Errand {
+    bool due = true;
+    bool onStudios = false;
+    /// Pages turned on the tab in front.
+    int pagesTurned = 0;
+    /// The offers taken: the button's method, and for a skin or a studio's page which one.
+    std::vector<std::string> taken;
+
+    /// True the first time only.
+    bool Once(std::string offer) {
+        if (std::ranges::find(taken, offer) != taken.end())
+            return false;
+        taken.push_back(std::move(offer));
+        return true;
+    }
+};
+
+const Tappable* Find(const std::vector<Tappable>& targets, std::string_view action) {
+    const auto found =
+        std::ranges::find_if(targets, [action](const Tappable& target) { return Action(*target.object) == action; });
+    return found == targets.end() ? nullptr : &*found;
+}
+
+bool AnyUnownedDefault() {
+    const Handle<SkinManager> skins = SkinManager::Existing();
+    return skins && std::ranges::any_of(skins->GetSkinLibrary()->elements, [](const Ref<Skin>& skin) {
+               return !skin->IsOwned() && skin->SkinType() == SkinTypes::Default;
+           });
+}
+
+/// Turns the carousel one page on with a swipe, once per page it has; false when all were seen.
+bool TurnPage(Device& device, ScrollSnap& carousel, Errand& errand) {
+    if (errand.pagesTurned >= carousel.CalculateMaxIndex())
+        return false;
+    const Reach reach = Reach::ForDrag(*carousel.GetObject());
+    if (!reach.point)
+        return false;
+    const float width = static_cast<float>(App().Display().width) * 0.6f;
+    device.Drag(*reach.point + Vec2{width / 2, 0}, *reach.point - Vec2{width / 2, 0});
+    ++errand.pagesTurned;
+    return true;
+}
+
+/// The shop's part of a stay at the home; false when it has nothing to do now.
+bool Shop(Device& device, Errand& errand, const AutoplayGoal& goal) {
+    if (!goal.shop || !errand.due)
+        return false;
+    const std::vector<Tappable> targets = Tappables();
+    const auto tap = [&device](const Tappable* target) {
+        if (target)
+            device.Tap(target->point);
+        return target != nullptr;
+    };
+    const SceneObject* shopScreen = FindScreen("MenuShop");
+    if (!shopScreen || !Arrived("MenuShop")) {
+        // At the home: its offers first, then the shop.
+        if (!Arrived("MenuHome") || !Find(targets, "ButtonShop"))
+            return false;
+        if (goal.videos)
+            for (const std::string_view offer : {"ButtonRewardedSkin", "ButtonRewardedPuzzle"})
+                if (const Tappable* target = Find(targets, offer); target && errand.Once(std::string(offer)))
+                    return tap(target);
+        return tap(Find(targets, "ButtonShop"));
+    }
+    // The tab in front takes no tap; where neither does, something covers the shop.
+    const auto tab = [&targets](std::string_view name) -> const Tappable* {
+        const auto found =
+            std::ranges::find_if(targets, [name](const Tappable& target) { return target.object->name == name; });
+        return found == targets.end() ? nullptr : &*found;
+    };
+    const Tappable* studiosTab = tab("StudiosTab");
+    if (!studiosTab && !tab("SkinsTab"))
+        return false;
+    if (!studiosTab && !std::exchange(errand.onStudios, true))
+        errand.pagesTurned = 0;
+    const MenuShop* shop = shopScreen->GetComponent<MenuShop>();
+    ScrollSnap* carousel = (errand.onStudios ? shop->PuzzleScrollSnap() : shop->SkinScrollSnap()).Get();
+    if (!carousel || carousel->IsLerping())
+        return false;
+    if (!errand.onStudios) {
+        if (tap(Find(targets, "ButtonSkinBuyRandom")))
+            return true;
+        if (goal.videos) {
+            for (const Tappable& target : targets)
+                if (const SkinButton* button = target.object->GetComponent<SkinButton>())
+                    if (button->GetSkin() && !button->GetSkin()->IsOwned() &&
+                        button->GetSkin()->SkinType() == SkinTypes::RewardedShop &&
+                        errand.Once(button->GetSkin()->guid))
+                        return tap(&target);
+            if (const Tappable* money = Find(targets, "ButtonSkinFreeMoney");
+                money && AnyUnownedDefault() && errand.Once("ButtonSkinFreeMoney"))
+                return tap(money);
+        }
+        if (TurnPage(device, *carousel, errand))
+            return true;
+        return tap(studiosTab);
+    }
+    if (goal.videos)
+        for (const std::string_view offer : {"ButtonPuzzleUnlock", "ButtonPuzzleFree"})
+            if (const Tappable* target = Find(targets, offer);
+                target && errand.Once(fmt::format("{} {}", offer, carousel->CurrentIndex())))
+                return tap(target);
+    if (TurnPage(device, *carousel, errand))
+        return true;
+    errand = {.due = false};
+    return tap(Find(targets, "ButtonBack"));
+}
+
 } // namespace
 
 void Autoplay(Device& device, const AutoplayGoal& goal) {
     Random random;
+    Errand errand;
     int arrivals = 0;
     // A screen that is up already has not come up yet.
     bool wasThere = Arrived(goal.screen);
     double idleSince = Time::UnscaledNow();
-    for (const double end = Time::UnscaledNow() + goal.patience; !App().HasQuit();) {
-        const bool there = Arrived(goal.screen);
+    for (const double end = Time::UnscaledNow() + goal.patience * goal.count; !App().HasQuit();) {
+        if (goal.untilOwned && AllOwned())
+            return;
+        const bool there = !goal.untilOwned && Arrived(goal.screen);
         if (there && !wasThere && ++arrivals >= goal.count)
             return;
         wasThere = there;
+        if (Time::UnscaledNow() > end && goal.untilOwned)
+            Fail("after {} s not every skin and set is owned", goal.patience);
         if (Time::UnscaledNow() > end)
-            Fail("after {} s {} has come up {} of {} times", goal.patience, goal.screen, arrivals, goal.count);
+            Fail("after {} s {} has come up {} of {} times", goal.patience * goal.count, goal.screen, arrivals,
+                 goal.count);
 
         bool acted = false;
         if (IsInputFree() && !VideoPlaying()) {
-            if (Matches::Round* round = RoundInPlay())
+            if (Matches::Round* round = RoundInPlay()) {
                 acted = Answer(device, *round, goal, random);
-            else if (const std::optional<Vec2> point = Choose(Tappables(), goal)) {
+                errand = {};
+            } else if (Shop(device, errand, goal))
+                acted = true;
+            else if (const std::optional<Vec2> point = Choose(Tappables(), goal, goal.shop && errand.due)) {
                 device.Tap(*point);
+                acted = true;
+            } else if (KeysShown() && Arrived("MenuHome")) {
+                // The player's name being typed at the home, which covers its buttons, is done.
+                device.Press(platform::KeyEvent::Key::Return);
                 acted = true;
             }
         }

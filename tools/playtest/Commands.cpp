@@ -76,9 +76,14 @@ void Autoplay(Device& device, Arguments& arguments) {
         goal.videos = true;
         word = arguments.Word();
     }
+    if (word == "shop") {
+        goal.shop = true;
+        word = arguments.Word();
+    }
     if (word != "until")
         Fail("autoplay wants until SCREEN, not \"{}\"", word);
     goal.screen = arguments.Word();
+    goal.untilOwned = goal.screen == "owned";
     if (!arguments.IsEmpty()) {
         const float count = arguments.Number();
         if (count < 1 || count != std::floor(count))
@@ -114,8 +119,10 @@ constexpr Command commands[] = {
      [](Device& device, Arguments&) { device.Press(platform::KeyEvent::Key::Return); }},
     {"monkey S", "random taps, drags, keys, pauses and resizes for S seconds",
      [](Device& device, Arguments& arguments) { Monkey(device, arguments.Seconds()); }},
-    {"autoplay win|lose [videos] until SCREEN [N]",
-     "plays by taps and keys alone, taking or declining videos, until the screen comes up for the Nth time", Autoplay},
+    {"autoplay win|lose [videos] [shop] until SCREEN|owned [N]",
+     "plays by taps and keys alone, taking or declining videos and shopping at each home, until the screen comes up "
+     "for the Nth time or all skins and sets are owned",
+     Autoplay},
     {"clock HOURS", "moves the calendar clock", Clock},
     {"shot FILE", "writes a PNG", Shot},
     {"dump", "prints time, screens, texts, tappable, player and objects as JSON",

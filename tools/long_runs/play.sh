@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The long plays of the game, outside CI; tests/commands/long_play.sh runs a short form of each.
+#
+#   tools/long_runs/play.sh owned               one profile from the first start through the world final and on,
+#                                               taking every offer and shopping at each home, until every skin and
+#                                               set is owned; it fails on any error, or when a screen leaves no way
+#                                               on
+#   tools/long_runs/play.sh monkey [SEEDS] [SECONDS] [FROM]
+#                                               SEEDS (100) seeds of random play, SECONDS (600) each, from new,
+#                                               mid-bracket and finished profiles in turn, each followed by autoplay
+#                                               that must go on to the next home; FROM (1) is the first seed
+#
+# BUILD_FOLDER names the build to run (default: build); SANITIZED_BUILD_FOLDER, when set, names a build with the
+# sanitizers, which plays every fourth monkey seed. JOBS (4) seeds run at once. Each run says FAILED with the end of
+# the log, and exits with 1, at its first fault; the monkey plays all its seeds first.
+tools=$(cd "$(dirname "$0")" && pwd)
+BUILD_FOLDER=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
+sanitized=${SANITIZED_BUILD_FOLDER:+$(cd "$SANITIZED_BUILD_FOLDER" && pwd)}
+# The command tests' ground: a scratch folder that is the working one and goes at the end, and fail.
+source "$tools/../../tests/commands/support.bash"
+work=$scratch
+jobs=${JOBS:-4}
+
+# The world's brackets, the world final last.
+brackets() {
+  grep -cE '^\s*- \{type:' "$tools/../../assets/tournaments/TournamentList.yaml"
+}
+
+owned() {
+  local started=$SECONDS
+  # Through the world final, then on until all is owned, then two brackets more beyond the end.
+  printf '%s\n' "until MenuHome 30" "autoplay win videos shop until MenuTournamentVictory $(brackets)" "dump" \
+    "autoplay win videos shop until owned" "autoplay win videos shop until MenuTournamentVictory 2" "dump" >owned.play
+  "$build/playtest" --data-dir "$work/owned" --seed 1 owned.play >owned.json 2>owned.log ||
+    fail "the owned run: $(tail -n 20 owned.log)"
+  jq -se --argjson last "$(($(brackets) - 1))" '.[0].player.tournamentNum >= $last' owned.json >/dev/null ||
+    fail "the world final was not reached: $(jq -c '.player | {tournamentNum}' owned.json)"
+  echo "owned: through the world final, every skin and set owned, two brackets more; $((SECONDS - started)) s;" \
+    "at the end $(jq -sc '.[1].player | {tournamentNum, seriesNum, currency, nextRandomSkinPrice}' owned.json)"
+}
+
+# A profile to start a monkey from: new, mid-bracket or finished.
+profile() {
+  local kind=$1 seed=$2 folder=$3
+  case $kind in
+    new) mkdir -p "$folder" ;;
+    bracket) printf '%s\n' "until MenuHome 30" "autoplay win until MenuTournamentRemaining 2" |
+      "$build/playtest" --data-dir "$folder" --seed "$seed" >/dev/null ;;
+    # Owning all takes long: every seed starts from a copy of the one finished profile.
+    finished) cp -r "$work/finished" "$folder" ;;
+  esac
+}
+
+# One seed: a profile, the monkey, then autoplay to the home; fails with the log's end.
+monkey_seed() {
+  local seed=$1 seconds=$2 kinds=(new bracket finished) binary=$build/playtest started=$SECONDS
+  local kind=${kinds[seed % 3]} folder=$work/monkey-$seed
+  if [[ -n $sanitized && $((seed % 4)) == 0 ]]; then
+    binary=$sanitized/playtest
+  fi
+  profile "$kind" "$seed" "$folder" 2>"$folder.log" || {
+    echo "seed $seed: making a $kind profile: $(tail -n 20 "$folder.log")"
+    return 1
+  }
+  # The monkey may leave any screen up; autoplay must find its way from there to a home.
+  printf '%s\n' "monkey $seconds" "autoplay win until MenuHome" "autoplay win until MenuHome" >"$folder.play"
+  "$binary" --data-dir "$folder" --seed "$seed" "$folder.play" >/dev/null 2>"$folder.log" || {
+    echo "seed $seed ($kind, $(basename "$(dirname "$binary")")): $(tail -n 20 "$folder.log")"
+    return 1
+  }
+  echo "seed $seed ($kind, $(basename "$(dirname "$binary")")): no error, autoplay went on; $((SECONDS - started)) s"
+  rm -rf "$folder" "$folder.log" "$folder.play"
+}
+
+monkey() {
+  local seeds=${1:-100} seconds=${2:-600} from=${3:-1} seed failed=0 started=$SECONDS
+  local last=$((from + seeds - 1))
+  local needs_finished=0
+  for ((seed = from; seed <= last; seed++)); do ((seed % 3 != 2)) || needs_finished=1; done
+  if ((needs_finished)); then
+    printf '%s\n' "until MenuHome 30" "autoplay win videos shop until owned" |
+      "$build/playtest" --data-dir "$work/finished" --seed 1 >/dev/null 2>finished.log ||
+      fail "making the finished profile: $(tail -n 20 finished.log)"
+  fi
+  for ((seed = from; seed <= last; seed++)); do
+    while (($(jobs -rp | wc -l) >= jobs)); do wait -n || failed=1; done
+    monkey_seed "$seed" "$seconds" &
+  done
+  while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
+  ((failed == 0)) || fail "a monkey seed failed"
+  echo "monkey: seeds $from to $last, $seconds s each, then autoplay went on; $((SECONDS - started)) s"
+}
+
+case ${1:-} in
+  owned | monkey) "$1" "${@:2}" ;;
+  *) sed -n '2,16p' "$0" >&2 && exit 2 ;;
+esac
