@@ -63,6 +63,8 @@ constexpr float quickestThought = 0.8f, slowestQuickThought = 2.f;
 constexpr float slowestThought = 6.f;
 constexpr float longestIdleSeconds = 90;
 constexpr int framesBetweenLooks = 6;
+/// Owning all takes as long as so many screens' coming.
+constexpr float ownedPatience = 6;
 
 /// The method that a tap on the object calls, when it is a button bound in its asset.
 std::string_view Action(SceneObject& object) {
@@ -347,7 +349,8 @@ void Autoplay(Device& device, const AutoplayGoal& goal) {
     // A screen that is up already has not come up yet.
     bool wasThere = Arrived(goal.screen);
     double idleSince = Time::UnscaledNow();
-    for (const double end = Time::UnscaledNow() + goal.patience * goal.count; !App().HasQuit();) {
+    const float patience = goal.patience * (goal.untilOwned ? ownedPatience : static_cast<float>(goal.count));
+    for (const double end = Time::UnscaledNow() + patience; !App().HasQuit();) {
         if (goal.untilOwned && AllOwned())
             return;
         const bool there = !goal.untilOwned && Arrived(goal.screen);
@@ -355,10 +358,9 @@ void Autoplay(Device& device, const AutoplayGoal& goal) {
             return;
         wasThere = there;
         if (Time::UnscaledNow() > end && goal.untilOwned)
-            Fail("after {} s not every skin and set is owned", goal.patience);
+            Fail("after {} s not every skin and set is owned", patience);
         if (Time::UnscaledNow() > end)
-            Fail("after {} s {} has come up {} of {} times", goal.patience * goal.count, goal.screen, arrivals,
-                 goal.count);
+            Fail("after {} s {} has come up {} of {} times", patience, goal.screen, arrivals, goal.count);
 
         bool acted = false;
         if (IsInputFree() && !VideoPlaying()) {

@@ -19,7 +19,7 @@ struct AutoplayGoal {
     /// Plays until this screen comes up, shown and taking input, for the `count`th time from now.
     std::string screen;
     int count = 1;
-    /// Game time after which it gives up, for each time that the screen is to come, or for owning all.
+    /// Game time after which it gives up, for each time that the screen is to come; six times as long for owning all.
     float patience = 3600;
 };
 
