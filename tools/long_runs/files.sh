@@ -2,9 +2,11 @@
 # The long runs of the game's files, outside CI; tests/commands/kills.sh, damaged_files.sh and full_disk.sh run a
 # short form of each.
 #
-#   tools/long_runs/files.sh kills [COUNT]    kills the game COUNT (300) times at random moments of play, in one
+#   tools/long_runs/files.sh kills [COUNT] [FROM]
+#                                             kills the game COUNT (300) times at random moments of play, in one
 #                                             profile that grows from new; after each, the next start reads every
-#                                             file and has all that was saved before the kill
+#                                             file and has all that was saved before the kill; FROM (1) is the
+#                                             first seed, which also decides the moments
 #   tools/long_runs/files.sh damage [quick]   empties, cuts short, fills with garbage, gives wrong types and
 #                                             extreme numbers to each file of an older game's, a new, a played
 #                                             and a mid-bracket profile, then plays a match; "quick" damages each
@@ -38,16 +40,17 @@ play() {
 unreadable='Error reading the file|cannot be read|unreadable|unusable|counts as empty|no JSON'
 
 kills() {
-  local count=${1:-300} i pid delay status
-  # Each kill's script, in turn: matches won, lost, with videos, and random play.
+  local count=${1:-300} first=${2:-1} i pid delay status
+  # Each kill's script, in turn: matches won, lost, with videos, and random play. Autoplay also answers the offer to
+  # go on with a match that a kill cut short.
   local scripts=(
-    "until MenuHome 30;autoplay win until MenuTournamentTicket 40"
-    "until MenuHome 30;autoplay lose until MenuTournamentTicket 40"
-    "until MenuHome 30;autoplay win videos until MenuTournamentTicket 40"
+    "autoplay win until MenuTournamentTicket 40"
+    "autoplay lose until MenuTournamentTicket 40"
+    "autoplay win videos until MenuTournamentTicket 40"
     "monkey 600"
   )
   mkdir -p profile
-  for ((i = 1; i <= count; i++)); do
+  for ((i = first; i < first + count; i++)); do
     # What the killed run started from, should it fail.
     rm -rf started && cp -r profile started
     tr ';' '\n' <<<"${scripts[i % ${#scripts[@]}]}" >killed.play
@@ -66,7 +69,7 @@ kills() {
     ! grep -E "$unreadable" profile.log || fail "kill $i, after $delay s: a file did not read"
     python3 "$tools/save_files.py" kept before profile after.json >lost.txt ||
       fail "kill $i, after $delay s: $(<lost.txt)"
-    ((i % 25)) || echo "$i kills"
+    (((i - first + 1) % 25)) || echo "$((i - first + 1)) kills"
   done
   echo "$count kills: every file read, nothing saved was lost; at the end $(jq -c '.player | {tournamentNum, currency}' after.json)"
 }

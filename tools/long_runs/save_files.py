@@ -135,7 +135,11 @@ def kept(before, after, dump):
         if not name.endswith(".vorlasave"):
             continue
         record = decode_hex(name[: -len(".vorlasave")])
-        records[record] = json.loads(decode_hex(open(os.path.join(before, name)).read().strip()))
+        try:
+            records[record] = json.loads(decode_hex(open(os.path.join(before, name)).read().strip()))
+        except (ValueError, TypeError):
+            lost.append(f"{record}: the kill left the file unreadable")
+            continue
         path = os.path.join(after, name)
         if not os.path.exists(path):
             lost.append(f"{record}: the file is gone")
