@@ -196,20 +196,18 @@ std::vector<Target> SaveTargets(HeadlessRun& run) {
     return targets;
 }
 
-std::vector<Target> LegacyTargets() {
+std::vector<Target> LegacyTargets(HeadlessRun& run) {
+    const platform::Files& files = run.Host().DataFiles();
     // A profile of a player of the first edition, as its binary file was found on a phone.
     Target binary{"legacy.binary", {ReadWhole(SourcePath("tests/match/legacy/player.sav"))}, nullptr};
     binary.corpus.push_back(WriteBinaryProfile(PlayerDataToSave{}));
     for (const std::string& written : FromProfiles(PlayerData::binaryFile))
         if (!written.empty())
             binary.corpus.push_back(written);
-    binary.read = [](const std::string& bytes) {
-        std::optional<PlayerDataToSave> profile;
-        try {
-            profile = ReadBinaryProfile(bytes);
-        } catch (const nrbf::FormatError&) {
-            return Outcome::Refused;
-        }
+    // Read as the game reads it, from the file in the data folder, which also refuses a file too large.
+    binary.read = [&files](const std::string& bytes) {
+        files.Replace(PlayerData::binaryFile, bytes);
+        const std::optional<PlayerDataToSave> profile = PlayerData::LoadPlayer();
         if (!profile)
             return Outcome::Refused;
         // What was read is what the game would write back, and must read again.
@@ -229,16 +227,16 @@ std::vector<Target> LegacyTargets() {
     json.corpus.push_back(WriteValue(PlayerDataToSave{}).ToJson());
     for (const std::string& written : FromProfiles(PlayerData::jsonFile))
         json.corpus.push_back(written);
-    json.read = [](const std::string& text) {
-        std::optional<Node> node;
-        try {
-            node = Node::ParseJson(text);
-        } catch (const DataError&) {
+    json.read = [&files](const std::string& text) {
+        files.Replace(PlayerData::jsonFile, text);
+        const std::optional<PlayerDataToSave> profile = PlayerData::LoadPlayerJson();
+        if (!profile)
             return Outcome::Refused;
+        try {
+            (void)PlayerDataToSave::FromNode(Node::ParseJson(WriteValue(*profile).ToJson()));
+        } catch (const std::exception& error) {
+            throw Broken(fmt::format("a profile that was read does not read back once written: {}", error.what()));
         }
-        // The members are taken one by one, each of the wrong kind kept fresh: no text makes it throw.
-        const PlayerDataToSave profile = PlayerDataToSave::FromNode(*node);
-        (void)profile;
         return Outcome::Taken;
     };
     return {binary, json};
@@ -418,7 +416,7 @@ int main(int argc, char** argv) {
     const Log::Listener listener([](Log::Level level, std::string_view) { complaints += level != Log::Level::Info; });
 
     std::vector<Target> targets = SaveTargets(run);
-    for (Target& target : LegacyTargets())
+    for (Target& target : LegacyTargets(run))
         targets.push_back(std::move(target));
     for (Target& target : PluginTargets(run))
         targets.push_back(std::move(target));
