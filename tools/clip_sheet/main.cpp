@@ -5,12 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "platform/OffscreenContext.h"
+#include "sheet/WriteSheet.h"
 #include "support/HeadlessRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-
-#include <filesystem>
 
 namespace topsix {
 namespace {
@@ -109,13 +108,5 @@ int main(int argumentCount, char** arguments) {
     line.add_option("--height", options.height, "Of a picture, in pixels")->check(CLI::Range(32, 2048));
     line.add_option("--turn", options.turn, "Degrees by which the figure faces away");
     CLI11_PARSE(line, argumentCount, arguments);
-    try {
-        const std::filesystem::path file = std::filesystem::absolute(options.file);
-        topsix::platform::Files(file.parent_path())
-            .Replace(file.filename().string(), topsix::Sheet(options).Draw().ToPng());
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "clip_sheet: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return topsix::WriteSheet("clip_sheet", options.file, [&] { return topsix::Sheet(options).Draw(); });
 }

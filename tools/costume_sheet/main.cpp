@@ -3,13 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "platform/OffscreenContext.h"
+#include "sheet/WriteSheet.h"
 #include "support/HeadlessRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace topsix {
 namespace {
@@ -187,13 +187,5 @@ int main(int argumentCount, char** arguments) {
     line.add_option("--columns", options.columns, "Cards side by side")->check(CLI::PositiveNumber);
     line.add_option("--width", options.width, "Of the picture, in pixels")->check(CLI::Range(400, 4096));
     CLI11_PARSE(line, argumentCount, arguments);
-    try {
-        const std::filesystem::path file = std::filesystem::absolute(options.file);
-        topsix::platform::Files(file.parent_path())
-            .Replace(file.filename().string(), topsix::Sheet(options).Draw().ToPng());
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "costume_sheet: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return topsix::WriteSheet("costume_sheet", options.file, [&] { return topsix::Sheet(options).Draw(); });
 }
