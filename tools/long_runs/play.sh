@@ -2,6 +2,7 @@
 # The long plays of the game, outside CI; tests/commands/long_play.sh runs a short form of each.
 #
 #   tools/long_runs/play.sh owned               one profile from the first start through the world final and on,
+#                                               a bracket a session,
 #                                               taking every offer and shopping at each home, until every skin and
 #                                               set is owned; it fails on any error, or when a screen leaves no way
 #                                               on
@@ -26,17 +27,34 @@ brackets() {
   grep -cE '^\s*- \{type:' "$tools/../../assets/tournaments/TournamentList.yaml"
 }
 
+# unowned FOLDER: how many skins and sets the saved records say are not owned.
+unowned() {
+  python3 - "$1" <<'PYTHON'
+import pathlib, sys
+count = 0
+for file in pathlib.Path(sys.argv[1]).glob("*.vorlasave"):
+    if bytes.fromhex(file.stem).decode("utf-16-be") in ("SkinLibrary", "SceneryLibrary"):
+        count += bytes.fromhex(file.read_text()).decode("utf-16-be").count('isOwned\\":false')
+print(count)
+PYTHON
+}
+
 owned() {
-  local started=$SECONDS
-  # Through the world final, then on until all is owned, then two brackets more beyond the end.
-  printf '%s\n' "until MenuHome 30" "autoplay win videos shop until MenuTournamentVictory $(brackets)" "dump" \
-    "autoplay win videos shop until owned" "autoplay win videos shop until MenuTournamentVictory 2" "dump" >owned.play
-  "$build/playtest" --data-dir "$work/owned" --seed 1 owned.play >owned.json 2>owned.log ||
-    fail "the owned run: $(tail -n 20 owned.log)"
-  jq -se --argjson last "$(($(brackets) - 1))" '.[0].player.tournamentNum >= $last' owned.json >/dev/null ||
-    fail "the world final was not reached: $(jq -c '.player | {tournamentNum}' owned.json)"
-  echo "owned: through the world final, every skin and set owned, two brackets more; $((SECONDS - started)) s;" \
-    "at the end $(jq -sc '.[1].player | {tournamentNum, seriesNum, currency, nextRandomSkinPrice}' owned.json)"
+  local started=$SECONDS session=0 last=$(($(brackets) - 1))
+  # The shop is at hand at the home that a start shows, not between brackets: each session plays one bracket and
+  # quits, as a player who comes back. It goes on past the world final until all is owned, and two brackets more.
+  local beyond=0
+  while ((beyond < 2)); do
+    ((++session <= 80)) || fail "after 80 sessions $(unowned owned) skins and sets are not owned"
+    printf '%s\n' "until MenuHome 30" "autoplay win videos shop until MenuTournamentVictory" "dump" |
+      "$build/playtest" --data-dir "$work/owned" --seed "$session" >owned.json 2>owned.log ||
+      fail "the owned run, session $session: $(tail -n 20 owned.log)"
+    if (($(jq '.player.tournamentNum' owned.json) >= last)) && (($(unowned owned) == 0)); then
+      ((++beyond))
+    fi
+  done
+  echo "owned: through the world final, every skin and set owned, two brackets more; $session sessions," \
+    "$((SECONDS - started)) s; at the end $(jq -c '.player | {tournamentNum, seriesNum, currency, nextRandomSkinPrice}' owned.json)"
 }
 
 # A profile to start a monkey from: new, mid-bracket or finished.
