@@ -46,7 +46,7 @@ owned() {
   local beyond=0
   while ((beyond < 2)); do
     ((++session <= 80)) || fail "after 80 sessions $(unowned owned) skins and sets are not owned"
-    printf '%s\n' "until MenuHome 30" "autoplay win videos shop until MenuTournamentVictory" "dump" |
+    printf '%s\n' "until MenuHome 30" "autoplay win videos shop until MenuTournamentTicket" "dump" |
       "$build/playtest" --data-dir "$work/owned" --seed "$session" >owned.json 2>owned.log ||
       fail "the owned run, session $session: $(tail -n 20 owned.log)"
     if (($(jq '.player.tournamentNum' owned.json) >= last)) && (($(unowned owned) == 0)); then
