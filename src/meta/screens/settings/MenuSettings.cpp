@@ -17,9 +17,9 @@
 #include "meta/screens/settings/PrivacyPolicy.h"
 #include "services/ads/VorlaAdvertisement.h"
 #include "services/ads/audio/AudioAds.h"
-#include "services/publisher_sdk/audio/LMAudioAds.h"
 #include "services/privacy/MenuPrivacySettings.h"
 #include "services/publisher_sdk/LMGDPRManager.h"
+#include "services/publisher_sdk/audio/LMAudioAds.h"
 
 #include <algorithm>
 
