@@ -197,9 +197,10 @@ TEST_F(LocaleContentTest, EveryLocaleFolderIsInTheLanguageMenuAndHasEveryEnglish
         listed.insert(locale->Folder());
     for (const std::string& path : Assets::List("locales")) {
         const std::size_t slash = path.find('/', std::string("locales/").size());
-        if (slash != path.npos)
+        if (slash != path.npos) {
             EXPECT_TRUE(listed.contains(path.substr(0, slash)))
                 << "assets/" << path.substr(0, slash) << "/ is not in settings/Localization's locales";
+        }
     }
 
     const Ref<Locale> ours = Localization::Instance()->DefaultLocale();
