@@ -112,16 +112,19 @@ children:
         Frames(2);
         const float left = camera.WorldToViewport(tag.GetObject()->TransformPoint(Vec3(-100, 0, 0))).x;
         const float right = camera.WorldToViewport(tag.GetObject()->TransformPoint(Vec3(100, 0, 0))).x;
-        if (c.left >= 0)
+        if (c.left >= 0) {
             EXPECT_THAT(left, FloatNear(c.left, .005f));
-        if (c.right >= 0)
+        }
+        if (c.right >= 0) {
             EXPECT_THAT(right, FloatNear(c.right, .005f));
-        if (c.slide < 0)
+        }
+        if (c.slide < 0) {
             EXPECT_THAT(tag.AnchoredPosition().x, FloatNear(c.slide, .01f));
-        else if (c.slide == 0)
+        } else if (c.slide == 0) {
             EXPECT_FLOAT_EQ(tag.AnchoredPosition().x, 0);
-        else
+        } else {
             EXPECT_LT(std::abs(tag.AnchoredPosition().x), c.slide);
+        }
     }
 }
 
@@ -204,8 +207,9 @@ protected:
         // Once the rooms are in play, the room that is left is drawn only into its fading picture.
         const DailyChallenge::FadeTypes fade = level->FadeType();
         if (level->stateMachine->State() == DailyChallenge::States::Game &&
-            (fade == DailyChallenge::FadeTypes::Camera || fade == DailyChallenge::FadeTypes::Projector))
+            (fade == DailyChallenge::FadeTypes::Camera || fade == DailyChallenge::FadeTypes::Projector)) {
             EXPECT_FALSE(VorlaCamera::Instance()->camera->cullingMask.Contains(level->RenderLayerRoomUnselect()));
+        }
         bool left = false;
         data.UnloadDailyChallenge(true, {this, [&] { left = true; }});
         Wait(1);
