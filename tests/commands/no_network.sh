@@ -5,7 +5,9 @@ source "$(dirname "$0")/support.bash"
 
 # connections FILE ARGUMENTS...: runs the script under a trace of the calls that reach an address.
 connections() {
-  strace -f -qq -e trace=connect,sendto,sendmsg -o "$1" "$build/playtest" --seed 5 "${@:2}" || fail "the run failed"
+  # The leak check cannot run under a tracer; the other sanitizers still do.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=connect,sendto,sendmsg -o "$1" "$build/playtest" --seed 5 "${@:2}" || fail "the run failed"
   grep -E 'AF_INET6?[,}]' "$1" || true
 }
 
