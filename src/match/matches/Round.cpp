@@ -262,8 +262,10 @@ void Round::LoadRound(const RoundSave& save) {
     // takes away neither its weight nor points.
     if (save.Multiplicator > 0)
         multiplicator = save.Multiplicator;
-    playerScore = std::max(0, save.PlayerScore);
-    opponentScore = std::max(0, save.OpponentScore);
+    // A round cut short plays its question again from empty slots, and its points go with them: kept, they would be
+    // paid a second time for the same answers, and the board would hold more than its 100.
+    playerScore = save.IsCompleted ? std::max(0, save.PlayerScore) : 0;
+    opponentScore = save.IsCompleted ? std::max(0, save.OpponentScore) : 0;
     isCompleted = save.IsCompleted;
 }
 

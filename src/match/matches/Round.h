@@ -31,9 +31,10 @@ public:
     using States = RoundStates;
 
     void Initialize(Match* owner, int index, int roundMultiplicator);
-    /// A restored round keeps its question and scores; the slots start empty.
+    /// A restored round keeps its question; the slots start empty.
     void StartRound();
     RoundSave CreateRoundSave() const;
+    /// A completed round keeps its scores; one cut short starts again from nothing on its question.
     void LoadRound(const RoundSave& save);
 
     /// The answer bar's submit. Judged only in play; the field is cleared in any state.

@@ -238,16 +238,23 @@ TEST_F(RoundTest, TheSkipButtonTakesATapOnlyWhileTheRoundIsInPlay) {
     EXPECT_TRUE(placements.empty());
 }
 
-TEST_F(RoundTest, ARestoredRoundReplaysItsQuestionOnTopOfItsScores) {
+TEST_F(RoundTest, ARestoredRoundCutShortReplaysItsQuestionFromNothing) {
     Match& match = Load();
     match.InitializeMatch();
-    Round& round = *match.Rounds()[0];
-    round.LoadRound({"fruit", 0, 1, 40, 20, false});
+    Round& cut = *match.Rounds()[0];
+    Round& done = *match.Rounds()[1];
+    // Apple and banana were found before the game was cut off; the slots are empty again, and so are the points.
+    cut.LoadRound({"fruit", 0, 1, 55, 20, false});
+    done.LoadRound({"fruit", 1, 2, 55, 45, true});
+    EXPECT_EQ(cut.PlayerScore(), 0);
+    EXPECT_EQ(cut.OpponentScore(), 0);
+    EXPECT_EQ(done.PlayerScore(), 55);
+
     match.StartNextRound();
-    round.PlayerSubmit("banana");
-    EXPECT_EQ(round.PlayerScore(), 65);
-    EXPECT_EQ(round.OpponentScore(), 20);
-    EXPECT_EQ(round.CreateRoundSave().QuestionId, "fruit");
+    cut.PlayerSubmit("apple");
+    cut.PlayerSubmit("banana");
+    EXPECT_EQ(cut.PlayerScore(), 55) << "each answer is paid once";
+    EXPECT_EQ(cut.CreateRoundSave().QuestionId, "fruit");
 }
 
 TEST_F(RoundTest, ADamagedRecordKeepsTheRoundInItsPlaceAndWeight) {
