@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/canvas/Graphic.h"
 #include "framework/localization/Localization.h"
 #include "input/keyboards/KeyboardManager.h"
 #include "input/keyboards/ManagedKeyboardUi.h"
@@ -79,6 +81,39 @@ TEST_P(AnswerFieldTest, TypesEditsInTheMiddleAndSubmitsOnce) {
     EXPECT_EQ(Field().text(), "");
     Settle();
     EXPECT_EQ(Submitted(), "1: fe");
+}
+
+TEST_P(AnswerFieldTest, ADragSelectsWhatTheNextLetterReplacesAndGoesOnBeyondTheEdge) {
+    using Phase = platform::FingerEvent::Phase;
+    const Label& label = The<Label>("Field/Face/Answer/Typed");
+    const auto at = [&](int position) {
+        return Vec2(label.GetObject()->TransformPoint(Vec3(label.GetLayout().CaretAt(position).Center(), 0)));
+    };
+    const auto drag = [&](Vec2 from, Vec2 to, float held) {
+        host.events.emplace_back(platform::FingerEvent{.phase = Phase::Down, .x = from.x, .y = from.y});
+        Frames();
+        host.events.emplace_back(platform::FingerEvent{.phase = Phase::Move, .x = to.x, .y = to.y});
+        Frames();
+        Wait(held);
+        host.events.emplace_back(platform::FingerEvent{.phase = Phase::Up, .x = to.x, .y = to.y});
+        Settle();
+    };
+    Type("cafe");
+    Settle();
+    drag(at(1), at(3), 0);
+    EXPECT_EQ(Backend().GetSelection(), (Selection{1, 2}));
+    EXPECT_TRUE(The<Graphic>("Field/Face/Answer/Selection").GetObject()->IsActive());
+    Type("X");
+    Settle();
+    EXPECT_EQ(Field().text(), "cXe");
+    EXPECT_FALSE(The<Graphic>("Field/Face/Answer/Selection").GetObject()->IsActive());
+    // Held past the label's right edge, the selection takes a letter every twentieth of a second, up to the end.
+    const Vec2 beyond = Vec2(label.GetObject()->TransformPoint(
+        Vec3(label.GetRect()->LocalRect().Max().x + 60, label.GetRect()->LocalRect().Center().y, 0)));
+    drag(at(1), beyond, 0.3f);
+    Type("Y");
+    Settle();
+    EXPECT_EQ(Field().text(), "cY");
 }
 
 TEST_P(AnswerFieldTest, LettersAroundASubmitInOneFrameSplitBetweenTwoAnswers) {

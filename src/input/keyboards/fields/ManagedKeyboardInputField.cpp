@@ -1,5 +1,6 @@
 #include "input/keyboards/fields/ManagedKeyboardInputField.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Utf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -16,9 +17,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace topsix {
 namespace {
+
+/// While a drag is held beyond the label's edge, the selection grows by a character this often, in real seconds.
+constexpr float dragStepInterval = 0.05f;
 
 ManagedKeyboard* Backend() {
     const Handle<KeyboardManager> manager = KeyboardManager::Existing();
@@ -85,17 +91,57 @@ void ManagedKeyboardInputField::OnClicked() {
     ActivateInputField(false);
 }
 
+std::optional<int> ManagedKeyboardInputField::PositionAt(Vec2 screenPoint, float* beyondEdge) const {
+    const std::optional<Vec2> local = ScreenToLocal(*m_TextComponent->GetObject(), screenPoint);
+    if (!local)
+        return std::nullopt;
+    if (beyondEdge) {
+        const Rect area = m_TextComponent->GetRect()->LocalRect();
+        *beyondEdge = local->x < area.min.x ? -1.f : local->x > area.Max().x ? 1.f : 0.f;
+    }
+    const int nearest = m_TextComponent->GetLayout().PositionNearest(*local);
+    const int position = std::clamp(KeyboardCountsFromEnd() ? TextLength() - nearest : nearest, 0, TextLength());
+    return Selection{position, 0}.Cleaned(ToUtf16(m_Text)).start;
+}
+
 void ManagedKeyboardInputField::OnPointerDown(const PointerEvent& event) {
     if (!m_AllowInput || !m_TextComponent)
         return;
-    const std::optional<Vec2> local = ScreenToLocal(*m_TextComponent->GetObject(), event.position);
-    if (!local)
+    if (const std::optional<int> position = PositionAt(event.position)) {
+        m_CaretPosition = m_CaretSelectPosition = *position;
+        caretBlinkStart = SmartTime::Current();
+    }
+}
+
+void ManagedKeyboardInputField::OnDrag(const PointerEvent& event) {
+    float beyond = 0;
+    const std::optional<int> position =
+        m_AllowInput && m_TextComponent ? PositionAt(event.position, &beyond) : std::nullopt;
+    if (!position || beyond == 0) {
+        dragStep = 0;
+        if (position)
+            m_CaretSelectPosition = *position;
         return;
-    const int nearest = m_TextComponent->GetLayout().PositionNearest(*local);
-    const int position = std::clamp(KeyboardCountsFromEnd() ? TextLength() - nearest : nearest, 0, TextLength());
+    }
+    // Leftwards is towards the start of a text read from the left, and towards the end of one read from the right,
+    // from which keyboards then count: one character less either way. A finger that goes on moving out there keeps
+    // the pace.
+    const int step = beyond < 0 ? -1 : 1;
+    if (std::exchange(dragStep, step) != step)
+        nextDragStepAt = Time::UnscaledNow();
+}
+
+void ManagedKeyboardInputField::StepDrag() {
+    if (dragStep == 0 || !m_AllowInput || Time::UnscaledNow() < nextDragStepAt)
+        return;
+    nextDragStepAt = Time::UnscaledNow() + dragStepInterval;
     const std::u16string text = ToUtf16(m_Text);
-    m_CaretPosition = m_CaretSelectPosition = Selection{position, 0}.Cleaned(text).start;
-    caretBlinkStart = SmartTime::Current();
+    const int length = static_cast<int>(text.size());
+    int next = std::clamp(m_CaretSelectPosition + dragStep, 0, length);
+    // A character outside the BMP is passed over whole.
+    if (SplitsPair(text, KeyboardCountsFromEnd() ? length - next : next))
+        next = std::clamp(next + dragStep, 0, length);
+    m_CaretSelectPosition = next;
 }
 
 void ManagedKeyboardInputField::Activate() {
@@ -261,6 +307,7 @@ void ManagedKeyboardInputField::OnAfterFrame() {
     ManagedKeyboard* keyboard = Backend();
     if (!m_AllowInput || !keyboard)
         return PlaceCaret();
+    StepDrag();
     if (std::string composing = keyboard->Composition(); composing != composition) {
         composition = std::move(composing);
         UpdateLabel();
@@ -293,10 +340,15 @@ void ManagedKeyboardInputField::UpdateLabel() {
 }
 
 void ManagedKeyboardInputField::PlaceCaret() {
-    if (!m_Caret || !m_TextComponent)
+    if (!m_TextComponent)
         return;
-    const bool blinkOn = m_AllowInput && std::fmod(SmartTime::Current() - caretBlinkStart, m_CaretBlinkRate * 2) <
-                                             m_CaretBlinkRate + 1e-4f;
+    const bool selecting = m_AllowInput && m_CaretPosition != m_CaretSelectPosition;
+    PlaceSelection(selecting);
+    if (!m_Caret)
+        return;
+    const bool blinkOn =
+        m_AllowInput && !selecting &&
+        std::fmod(SmartTime::Current() - caretBlinkStart, m_CaretBlinkRate * 2) < m_CaretBlinkRate + 1e-4f;
     m_Caret->GetObject()->SetActive(blinkOn);
     if (!blinkOn)
         return;
@@ -311,6 +363,34 @@ void ManagedKeyboardInputField::PlaceCaret() {
     // The caret stands under the label, anchored at its centre.
     caret->SetAnchoredPosition(at.Center() - m_TextComponent->GetRect()->LocalRect().Center());
     caret->SetHeight(at.size.y);
+}
+
+void ManagedKeyboardInputField::PlaceSelection(bool shown) {
+    if (!m_Selection)
+        return;
+    m_Selection->GetObject()->SetActive(shown);
+    if (!shown)
+        return;
+    // In the label's own order, from its start.
+    const int length = TextLength();
+    int from = std::min(m_CaretPosition, m_CaretSelectPosition), to = std::max(m_CaretPosition, m_CaretSelectPosition);
+    if (KeyboardCountsFromEnd())
+        std::tie(from, to) = std::pair(length - to, length - from);
+    const int shownLength = static_cast<int>(ToUtf16(m_TextComponent->ShownText()).size());
+    const std::vector<Rect> pieces =
+        m_TextComponent->GetLayout().SelectionRects(std::clamp(from, 0, shownLength), std::clamp(to, 0, shownLength));
+    if (pieces.empty())
+        return m_Selection->GetObject()->SetActive(false);
+    // Text of both directions may give several pieces; one band covers them.
+    Vec2 low = pieces.front().min, high = pieces.front().Max();
+    for (const Rect& piece : pieces) {
+        low = glm::min(low, piece.min);
+        high = glm::max(high, piece.Max());
+    }
+    RectTransform* band = m_Selection->GetRect();
+    band->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    band->SetAnchoredPosition((low + high) * 0.5f - m_TextComponent->GetRect()->LocalRect().Center());
+    band->SetSize(high - low);
 }
 
 } // namespace topsix

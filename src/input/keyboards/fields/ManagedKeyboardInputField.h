@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Selectable.h"
 #include "input/keyboards/Selection.h"
 
+#include <optional>
 #include <string>
 
 namespace topsix {
@@ -18,8 +19,9 @@ class ManagedKeyboard;
 /// A single-line text field that owns no keyboard: once active it opens the keyboard manager's back-end on itself,
 /// takes the back-end's text and selection every frame and gives its own back when they differ, and closes it when it
 /// goes. It handles no keys. Its text never holds a NUL, a tab or a line feed set through `SetText`, and a limit
-/// never keeps half of a surrogate pair.
-class ManagedKeyboardInputField : public Selectable {
+/// never keeps half of a surrogate pair. While active, a tap places the caret and a drag selects; held beyond the
+/// label's edge, the drag goes on one character at a time.
+class ManagedKeyboardInputField : public Selectable, public DragHandler {
 public:
     enum class OnFocusBehaviours { SelectAll, GoToEnd };
     REFLECT_NESTED_ENUM(OnFocusBehaviours, SelectAll, GoToEnd)
@@ -28,6 +30,8 @@ public:
     Handle<Graphic> m_Placeholder;
     /// Drawn at the caret while active.
     Handle<Graphic> m_Caret;
+    /// Drawn over the selected span while active, in place of the caret.
+    Handle<Graphic> m_Selection;
     Callback<> m_OnActivateInputEvent;
     Callback<> m_OnDeactivateInputEvent;
     Callback<const std::string&> onSubmitEdit;
@@ -79,6 +83,15 @@ private:
     void OnClicked() override;
     /// While active, puts the caret at the nearest character boundary.
     void OnPointerDown(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override { OnDrag(event); }
+    /// Moves the selection's free end to the finger, or, beyond the label's edge, starts stepping it that way.
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent&) override { dragStep = 0; }
+    /// The text position nearest to a point of the screen, counted as keyboards count; none off the label's plane.
+    std::optional<int> PositionAt(Vec2 screenPoint, float* beyondEdge = nullptr) const;
+    /// One character a step while the finger is held beyond the label's edge.
+    void StepDrag();
+    void PlaceSelection(bool shown);
     void Activate();
     /// Takes the back-end's text when it differs; true when it did.
     bool Pull(ManagedKeyboard& keyboard);
@@ -97,6 +110,9 @@ private:
     bool m_AllowInput = false;
     bool m_ShouldActivateNextUpdate = false;
     float caretBlinkStart = 0;
+    /// While a drag is held beyond the label's edge: the way the selection's end moves, in text positions, and when.
+    int dragStep = 0;
+    double nextDragStepAt = 0;
     /// The input method's unfinished text, as shown.
     std::string composition;
     Handle<Canvas> rootCanvas;
@@ -105,10 +121,11 @@ private:
     Handle<SceneObject> bRootRectTransform;
 
     REFLECT(ManagedKeyboardInputField, Selectable,
-            FIELDS(m_TextComponent, m_Placeholder, m_Caret, m_Text, m_CharacterLimit, m_OnActivateInputEvent,
-                   m_OnDeactivateInputEvent, onSubmitEdit, onValueChanged, m_CaretBlinkRate, unFocusOnSubmit,
-                   submitOnUnFocus, onFocusBehaviour, focusSortingOrder, rootRectTransform, lockBackground, unFocusAuto,
-                   moveRootRectTransformToCenter, inputFieldLockCanvas, onFocusBackgroundColor),
+            FIELDS(m_TextComponent, m_Placeholder, m_Caret, m_Selection, m_Text, m_CharacterLimit,
+                   m_OnActivateInputEvent, m_OnDeactivateInputEvent, onSubmitEdit, onValueChanged, m_CaretBlinkRate,
+                   unFocusOnSubmit, submitOnUnFocus, onFocusBehaviour, focusSortingOrder, rootRectTransform,
+                   lockBackground, unFocusAuto, moveRootRectTransformToCenter, inputFieldLockCanvas,
+                   onFocusBackgroundColor),
             METHODS(ActivateInputField, DeactivateInputField, UnFocusAuto))
 };
 
