@@ -64,5 +64,17 @@ TEST_F(VictoryScreenTest, AnyNameIsShownAsItIsInTheWinnersColourAndFitsItsLine) 
     EXPECT_TRUE(Victory().GetObject()->Search("WinnerLine/Match")->IsActiveSelf());
 }
 
+TEST_F(VictoryScreenTest, ALongNameTakesASecondLineRatherThanShrinkingOutOfSight) {
+    Victory().Show(MenuVictory::VictoryTypes::Match);
+    ContestantData winner;
+    winner.name = "Maximiliana-Anastasia von Wolkenstein-Trostburg";
+    Victory().SetPlayer(winner);
+    Frames();
+    const TextLayout& layout = Victory().GetObject()->Search("NameLine/Card/Name")->GetComponent<Label>()->GetLayout();
+    EXPECT_EQ(layout.LineCount(), 2);
+    // Half the size of a short name, where one line would leave it at under a third.
+    EXPECT_GE(layout.FontSize(), 48);
+}
+
 } // namespace
 } // namespace topsix
