@@ -2,6 +2,7 @@
 
 #include "engine/assets/Describe.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizationSave.h"
@@ -17,8 +18,8 @@ namespace topsix {
 void AddLocalizationTypes() {
     AddTypes<Locale, Localization, LocalizationSave, TextRTLSupport, RichTextLabelRTLSupport, EditValueToUpper,
              LocalizeText, LocalizeRichTextLabel, LocalizeTextRTLSupport, LocalizeRichTextLabelRTLSupport,
-             LocalizeImage, LocalizeEnableObject, LocalizeReverseChildOrder, LocalizeMirror,
-             LocalizeVerticalLayoutGroupSpacing>();
+             LocalizeImage, LocalizeEnableObject, LocalizeReverseChildOrder, LocalizeMirror, LocalizeMirrorImage,
+             LocalizeGridDirection, LocalizeVerticalLayoutGroupSpacing>();
 }
 
 } // namespace topsix

@@ -99,6 +99,16 @@ TEST_F(LayoutTest, GridsFillRowByRow) {
     }
 }
 
+TEST_F(LayoutTest, ARightToLeftGridStartsEveryRowAtTheRight) {
+    ShowGroup("GridLayoutGroup: {cellSize: [190, 50], spacing: [15, 10], alignment: top-right, constraint: Columns, "
+              "constraintCount: 2, rightToLeft: true}",
+              "{name: A}, {name: B}, {name: C}");
+    EXPECT_TRUE(SameBox(BoxOf("A"), {{410, 250}, {190, 50}}));
+    EXPECT_TRUE(SameBox(BoxOf("B"), {{205, 250}, {190, 50}}));
+    // A last row that is not full keeps to the right as well.
+    EXPECT_TRUE(SameBox(BoxOf("C"), {{410, 190}, {190, 50}}));
+}
+
 TEST_F(LayoutTest, LaysOutAtOnceOnRequestAndCountsScale) {
     ShowGroup("HorizontalLayoutGroup: {alignment: left, useChildScale: true}",
               "{name: A, rect: {size: 100}}, {name: B, rect: {size: 100}}");

@@ -1,6 +1,8 @@
 #include "support/FrameworkTest.h"
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/core/saves/HexText.h"
 #include "framework/core/saves/SaveUtility.h"
@@ -245,6 +247,32 @@ children:
     EXPECT_EQ(edges(row), before);
     EXPECT_EQ(edges(copy), before);
     EXPECT_EQ(row->Find("Face/Answer")->GetComponent<Label>()->Align(), TextAlign::Left);
+}
+
+TEST_F(LocalizationTest, ArrowsTurnAndGridsFillFromTheRightWhereReadingDoes) {
+    SceneObject* grid = Build(R"(
+rect: {size: [300, 200]}
+components:
+  - GridLayoutGroup: {cellSize: 100, constraint: Columns, constraintCount: 3, alignment: top-left}
+  - LocalizeGridDirection: {elementBool: test.mirrored}
+children: [{name: A, components: [Image, LocalizeMirrorImage: {elementBool: test.mirrored}]}, {name: B}, {name: C}])");
+    const auto left = [&](const char* name) {
+        return grid->Find(name)->GetRect()->WorldRect().min.x - grid->GetRect()->WorldRect().min.x;
+    };
+    const auto state = [&] {
+        Frames();
+        return std::pair(left("A"), grid->Find("A")->GetComponent<Image>()->mirrored);
+    };
+    EXPECT_EQ(state(), std::pair(0.f, false));
+    localization->SetLocal("ar", "");
+    EXPECT_EQ(state(), std::pair(200.f, true));
+    // A child added later, as a copy from a template is, starts its row at the right too.
+    Build("{name: D, rect: {}}", grid);
+    Frames();
+    EXPECT_EQ(left("D"), 200);
+    localization->SetLocal("en", "");
+    EXPECT_EQ(state(), std::pair(0.f, false));
+    EXPECT_EQ(left("D"), 0);
 }
 
 } // namespace

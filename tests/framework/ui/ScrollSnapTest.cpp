@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/carousel/ScrollSnap.h"
 
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "support/UiTest.h"
 
 namespace topsix {
@@ -9,7 +10,7 @@ constexpr float pageWidth = 500;
 
 /// A carousel of 500 by 400 pixels, with the pages that each test adds.
 struct ScrollSnapTest : UiTest {
-    void Make(int pages, bool wrapAround = false) {
+    void Make(int pages, bool wrapAround = false, bool rightToLeft = false) {
         Show(fmt::format(R"(
   - name: View
     rect: {{size: [500, 400]}}
@@ -21,12 +22,12 @@ struct ScrollSnapTest : UiTest {
     children:
       - name: Pages
         rect: {{anchor: [0, 0, 0, 1], pivot: [0, 0.5]}}
-        components: [GridLayoutGroup: {{constraint: Rows, constraintCount: 1}}, ContentFitter: {{width: true}}]
+        components: [GridLayoutGroup: {{constraint: Rows, constraintCount: 1, rightToLeft: {}}}, ContentFitter: {{width: true}}]
         children: [{{name: Page, components: [ScrollSnapElement]}}]
       - name: Dots
         rect: {{anchor: bottom}}
         children: [{{name: Dot, components: [ScrollSnapDot: {{marker: Marker}}], children: [{{name: Marker}}]}}])",
-                         wrapAround));
+                         wrapAround, rightToLeft));
         for (int i = 0; i < pages; ++i)
             Snap().AddElement()->GetObject()->name = "Page" + std::to_string(i);
         Wait(0.1f);
@@ -34,11 +35,12 @@ struct ScrollSnapTest : UiTest {
 
     ScrollSnap& Snap() const { return The<ScrollSnap>("View"); }
     float ContentX() const { return The<RectTransform>("Pages").AnchoredPosition().x; }
-    /// Leftward by so many pages, in moves of at most `step` pixels a frame, then lets go.
+    /// Leftward by so many pages (rightward for fewer than none), in moves of at most `step` pixels a frame, then
+    /// lets go.
     void DragLeft(float pages, float step = 8) {
         Vec2 finger = BoxOf("View").Center();
         Touch(Phase::Down, finger);
-        const int moves = std::max(1, static_cast<int>(std::ceil(pages * pageWidth / step)));
+        const int moves = std::max(1, static_cast<int>(std::ceil(std::abs(pages) * pageWidth / step)));
         for (int i = 0; i < moves; ++i)
             Touch(Phase::Move, finger -= Vec2(pages * pageWidth / static_cast<float>(moves), 0));
         Touch(Phase::Up, finger);
@@ -109,6 +111,34 @@ TEST_F(ScrollSnapTest, WrappingBackFromTheFirstPageShowsTheLastInFront) {
         if (child->IsActiveSelf())
             order.push_back(child->name);
     EXPECT_EQ(order, (std::vector<std::string>{"Page2", "Page0", "Page1"}));
+}
+
+TEST_F(ScrollSnapTest, PagesThatRunFromTheRightStartThereAndGoOnByADragToTheRight) {
+    Make(3, false, true);
+    EXPECT_FLOAT_EQ(ContentX(), -2 * pageWidth);
+    EXPECT_TRUE(Marked(2));
+    DragLeft(-0.5f);
+    EXPECT_EQ(Snap().CurrentIndex(), 1);
+    EXPECT_FLOAT_EQ(ContentX(), -pageWidth);
+    EXPECT_TRUE(Marked(1));
+    DragLeft(0.5f);
+    EXPECT_EQ(Snap().CurrentIndex(), 0);
+
+    // Wrapping back from the first page brings the last in at the right.
+    Make(3, true, true);
+    Snap().SnapToPrev();
+    Wait(0.3f);
+    EXPECT_EQ(Snap().CurrentIndex(), 2);
+    EXPECT_TRUE(Marked(0));
+    EXPECT_FLOAT_EQ(ContentX(), -2 * pageWidth);
+
+    // A change of direction, as a change of language makes, keeps the page in view and its dot marked.
+    Make(3);
+    The<GridLayoutGroup>("Pages").SetRightToLeft(true);
+    Wait(0.1f);
+    EXPECT_EQ(Snap().CurrentIndex(), 0);
+    EXPECT_FLOAT_EQ(ContentX(), -2 * pageWidth);
+    EXPECT_TRUE(Marked(2));
 }
 
 TEST_F(ScrollSnapTest, RemovingEveryPageReturnsThemForReuse) {

@@ -56,7 +56,7 @@ void Image::PaintFilled(Painter& painter, QuadPaint quad, const Rect& area, cons
     const auto paintPart = [&](const std::array<Vec2, 4>& fractions) {
         for (int i = 0; i < 4; ++i) {
             quad.corners[i] = area.PointAt(fractions[i]);
-            quad.uvs[i] = uv.PointAt(fractions[i]);
+            quad.uvs[i] = uv.PointAt(mirrored ? Vec2(1 - fractions[i].x, fractions[i].y) : fractions[i]);
         }
         painter.Quad(quad);
     };

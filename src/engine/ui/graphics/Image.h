@@ -20,6 +20,8 @@ public:
     bool keepAspect = true;
     Fill fill = Fill::Rightward;
     float fillAmount = 1;
+    /// Draws the sprite as in a mirror, left for right, as an arrow that points the other way.
+    bool mirrored = false;
     /// Follows the sprite's own edge.
     Outline outline;
 
@@ -29,7 +31,7 @@ public:
 private:
     void PaintFilled(Painter& painter, QuadPaint quad, const Rect& area, const Rect& uv) const;
 
-    REFLECT(Image, Graphic, FIELDS(sprite, keepAspect, fill, fillAmount, outline))
+    REFLECT(Image, Graphic, FIELDS(sprite, keepAspect, fill, fillAmount, mirrored, outline))
 };
 
 } // namespace topsix

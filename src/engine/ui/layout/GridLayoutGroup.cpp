@@ -34,7 +34,8 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const Int2 cells = CellCounts(count);
     const float start = AlignedStart(axis, Span(axis, cells[axis]));
     for (int i = 0; i < count; ++i) {
-        const Int2 cell(i % cells.x, i / cells.x);
+        const int column = i % cells.x;
+        const Int2 cell(rightToLeft ? cells.x - 1 - column : column, i / cells.x);
         Place(*members[i], axis, start + cell[axis] * (cellSize[axis] + spacing[axis]), cellSize[axis]);
     }
 }

@@ -4,7 +4,7 @@
 
 namespace topsix {
 
-/// Puts the children in equal cells, row by row from the top left.
+/// Puts the children in equal cells, row by row from the top left, or from the top right with `rightToLeft`.
 class GridLayoutGroup final : public LayoutGroup {
 public:
     /// What `constraintCount` counts. With `None` there are as many columns as fit.
@@ -16,6 +16,10 @@ public:
     int ConstraintCount() const { return constraintCount; }
     /// At least 1.
     void SetConstraintCount(int count) { SetForLayout(constraintCount, count < 1 ? 1 : count); }
+    /// Whether each row fills from the right, as a script that reads that way expects. A last row that is not full
+    /// then keeps to the right.
+    bool RightToLeft() const { return rightToLeft; }
+    void SetRightToLeft(bool value) { SetForLayout(rightToLeft, value); }
 
     LayoutSizes Measure(Axis axis) override;
     void Arrange(Axis axis) override;
@@ -31,8 +35,9 @@ private:
     Vec2 spacing{0};
     Constraint constraint = Constraint::None;
     int constraintCount = 1;
+    bool rightToLeft = false;
 
-    REFLECT(GridLayoutGroup, LayoutGroup, FIELDS(cellSize, spacing, constraint, constraintCount))
+    REFLECT(GridLayoutGroup, LayoutGroup, FIELDS(cellSize, spacing, constraint, constraintCount, rightToLeft))
 };
 
 } // namespace topsix

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/localization/RightToLeftLabels.h"
 #include "framework/localization/elements/ElementKinds.h"
@@ -68,6 +69,22 @@ void LocalizeMirror::OnLocaleChanged(int localeIndex) {
         return;
     MirrorBelow(*GetObject());
     mirrored = !mirrored;
+}
+
+void LocalizeMirrorImage::OnFieldsSet() {
+    DefaultToOwn(image);
+}
+
+void LocalizeMirrorImage::OnLocaleChanged(int localeIndex) {
+    image->mirrored = elementBool->Get(localeIndex);
+}
+
+void LocalizeGridDirection::OnFieldsSet() {
+    DefaultToOwn(layoutGroup);
+}
+
+void LocalizeGridDirection::OnLocaleChanged(int localeIndex) {
+    layoutGroup->SetRightToLeft(elementBool->Get(localeIndex));
 }
 
 void LocalizeVerticalLayoutGroupSpacing::OnFieldsSet() {

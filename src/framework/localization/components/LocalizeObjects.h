@@ -10,6 +10,7 @@ namespace topsix {
 class ElementBool;
 class ElementFloat;
 class ElementSprite;
+class GridLayoutGroup;
 class Image;
 class VerticalLayoutGroup;
 
@@ -69,6 +70,35 @@ private:
     bool mirrored = false;
 
     REFLECT(LocalizeMirror, Localize, FIELDS(elementBool, mirrored))
+};
+
+/// Turns a picture that points along the reading, as an arrow does, so that where the script reads from the right it
+/// points the other way: a way back then points to the right. Give it to every such picture, whose button then stands
+/// where reading starts or ends.
+class LocalizeMirrorImage : public Localize {
+public:
+    Handle<Image> image;
+    Ref<ElementBool> elementBool;
+
+    void OnLocaleChanged(int localeIndex) override;
+    void OnFieldsSet() override;
+
+    void Check(const Checker& check) const { check.Required(elementBool); }
+    REFLECT(LocalizeMirrorImage, Localize, FIELDS(image, elementBool))
+};
+
+/// Fills a grid's rows from the right where the script reads from the right. Unlike a row that is reversed once, it
+/// holds for every child, however late it is added, as copies made from a template are.
+class LocalizeGridDirection : public Localize {
+public:
+    Handle<GridLayoutGroup> layoutGroup;
+    Ref<ElementBool> elementBool;
+
+    void OnLocaleChanged(int localeIndex) override;
+    void OnFieldsSet() override;
+
+    void Check(const Checker& check) const { check.Required(elementBool); }
+    REFLECT(LocalizeGridDirection, Localize, FIELDS(layoutGroup, elementBool))
 };
 
 class LocalizeVerticalLayoutGroupSpacing : public Localize {

@@ -47,6 +47,11 @@ GridLayoutGroup* ScrollSnap::Grid() const {
     return Content().GetComponent<GridLayoutGroup>();
 }
 
+bool ScrollSnap::RightToLeft() const {
+    const GridLayoutGroup* grid = Grid();
+    return grid && grid->RightToLeft();
+}
+
 int ScrollSnap::Normalized(int index) const {
     return elementCount > 0 ? ((index % elementCount) + elementCount) % elementCount : 0;
 }
@@ -127,7 +132,8 @@ int ScrollSnap::CurrentIndex() const {
 }
 
 Vec2 ScrollSnap::CalculateTargetPoisition(int index) const {
-    return {-cellSize.x * static_cast<float>(index), Content().AnchoredPosition().y};
+    const int column = RightToLeft() ? elementCount - 1 - index : index;
+    return {-cellSize.x * static_cast<float>(column), Content().AnchoredPosition().y};
 }
 
 void ScrollSnap::UpdateSize() {
@@ -143,12 +149,14 @@ void ScrollSnap::UpdateDots() {
     for (const Handle<ScrollSnapDot>& each : dots)
         each->SetCurrent(false);
     if (elementCount > 0)
-        dots[static_cast<std::size_t>(CurrentIndex())]->SetCurrent(true);
+        dots[static_cast<std::size_t>(RightToLeft() ? elementCount - 1 - CurrentIndex() : CurrentIndex())]->SetCurrent(
+            true);
 }
 
 void ScrollSnap::Reaim() {
     if (!scrollRect || !scrollRect->content)
         return;
+    aimedRightToLeft = RightToLeft();
     if (isLerping) {
         targetPosition = CalculateTargetPoisition(cellIndex);
         return;
@@ -178,7 +186,7 @@ void ScrollSnap::OnDrag(const PointerEvent& event) {
 
 float ScrollSnap::PagesAway() const {
     return cellSize.x > 0
-               ? std::abs((Content().AnchoredPosition().x + cellSize.x * static_cast<float>(cellIndex)) / cellSize.x)
+               ? std::abs((Content().AnchoredPosition().x - CalculateTargetPoisition(cellIndex).x) / cellSize.x)
                : 0;
 }
 
@@ -196,13 +204,19 @@ void ScrollSnap::OnEndDrag(const PointerEvent& event) {
         StartLerping();
         return;
     }
-    const int direction = event.pressPosition.x > event.position.x ? 1 : -1;
+    const bool leftward = event.pressPosition.x > event.position.x;
+    const int direction = leftward != RightToLeft() ? 1 : -1;
     SnapToIndex(cellIndex + direction * ScrollingAmount(away, triggerPercent));
 }
 
 void ScrollSnap::OnAfterFrame() {
     if (GetRect()->Size() != cellSize)
         UpdateSize();
+    // A change of language may turn the pages round.
+    if (RightToLeft() != aimedRightToLeft) {
+        Reaim();
+        UpdateDots();
+    }
     if (isLerping)
         Lerp();
     if (elementCount > 0 && actualIndex != bActualIndex)
@@ -241,15 +255,17 @@ void ScrollSnap::WrapElementAround() {
             pages.push_back(child);
     if (pages.empty())
         return;
+    // The pages all move one place along, which the content makes up for.
+    const float shift = RightToLeft() ? -cellSize.x : cellSize.x;
     Vec2 position = Content().AnchoredPosition();
     if (cellIndex <= 0) {
         pages.back()->SetAsFirstSibling();
         ++cellIndex;
-        position.x -= cellSize.x;
+        position.x -= shift;
     } else if (cellIndex >= elementCount - 1) {
         pages.front()->SetAsLastSibling();
         --cellIndex;
-        position.x += cellSize.x;
+        position.x += shift;
     } else {
         return;
     }

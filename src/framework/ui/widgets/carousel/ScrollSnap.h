@@ -16,6 +16,9 @@ class ScrollView;
 /// holds the pages in a `GridLayoutGroup` of one row; a drag moves the content, and on release the carousel snaps to
 /// the page that the drag points at, or to several pages on for a long one. The dots under it mark the current page.
 ///
+/// Where that grid fills from the right, the pages run from the right too: the first is rightmost, a drag to the right
+/// goes on, and the dots count from the right.
+///
 /// With `wrapAround` the logical index runs on past either end, and `CurrentIndex` is it taken modulo the count; the
 /// pages are then moved from one end to the other among the content's children, never in `Elements`.
 class ScrollSnap : public Component, public DragHandler {
@@ -71,6 +74,7 @@ private:
     float PagesAway() const;
     RectTransform& Content() const;
     GridLayoutGroup* Grid() const;
+    bool RightToLeft() const;
     int Normalized(int index) const;
 
     Handle<ScrollSnapElement> element;
@@ -97,6 +101,8 @@ private:
     double lerpStartedAt = 0;
     Vec2 releasedPosition{0}, targetPosition{0};
     bool isInitialized = false;
+    /// The direction of the pages when they were last aimed at.
+    bool aimedRightToLeft = false;
 
     REFLECT(ScrollSnap, Component,
             FIELDS(onLerpComplete, onRelease, element, dot, scrollRect, canvasGroup, startingIndex, wrapAround,
