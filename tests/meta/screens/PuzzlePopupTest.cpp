@@ -83,7 +83,7 @@ TEST_F(PuzzlePopupTest, TheLastPieceGrowsTheOfferInAndAWatchedVideoUnlocksTheSce
     EXPECT_FALSE(Shown("Column/Unlock/Free"));
     Wait(0.5f);
     EXPECT_EQ(Popup().GetObject()->Search("Column/Unlock")->GetComponent<CanvasGroup>()->alpha, 1);
-    EXPECT_EQ(Popup().GetObject()->Search("Column/Unlock")->GetComponent<LayoutElement>()->PreferredSize().y, 420);
+    EXPECT_EQ(Popup().GetObject()->Search("Column/Unlock")->GetComponent<LayoutElement>()->PreferredSize().y, 560);
 
     videos = {false, true};
     Popup().ButtonYes();
