@@ -28,8 +28,7 @@ void LMModuleTemplate::InitializationComplete(bool success) {
         return;
     }
     const double elapsed = Time::UnscaledNow() - initializationStartAt;
-    Log(fmt::format("InitialisationComplete: initialization {} after {} secs !", success ? "succeeded" : "failed",
-                    elapsed));
+    Log(fmt::format("...initialization {} after {} secs !", success ? "succeeded" : "failed", elapsed));
     ModuleCallbacks().OnInitialized.Raise(success);
     LMAnalytics::NewDesignEvent(LMAnalytics::CreateEventId({"InitialisationComplete", moduleName, NewGuid()}),
                                 {{"version", LMMainSettings::sdkVersion},
