@@ -206,6 +206,22 @@ TEST_F(ChestroomTest, ADoubleTapSpendsOneKeyAndOnlyAShowAfterAHideStartsAVisit) 
     Wait(2);
     EXPECT_EQ(Player().Currency(), Coins(Chest(0)) + Coins(Chest(1)) + Coins(Chest(2)));
 
+    // As the room fades out over the stage again its chests keep their last pictures; the next visit's draw anew.
+    const auto lensesOn = [] {
+        return std::ranges::count_if(Room().ChestButtons(), [](const auto& chest) {
+            return chest->GetObject()->Find("Booth/Lens")->template GetComponent<Camera>()->IsEnabled();
+        });
+    };
+    EXPECT_EQ(lensesOn(), 9);
+    Room().Hide();
+    EXPECT_EQ(lensesOn(), 0);
+    Room().Show();
+    Frames();
+    EXPECT_EQ(lensesOn(), 9);
+    Chest(0).ButtonOpen();
+    Chest(1).ButtonOpen();
+    Wait(2);
+
     Room().Hide({this, [] { Room().Show(); }});
     Frames();
     EXPECT_EQ(Room().NumberOfKey(), 3) << "shown again from the hide's callback";

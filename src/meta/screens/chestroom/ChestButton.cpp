@@ -34,6 +34,7 @@ std::string Format(int value) {
 
 void ChestButton::Check(const Checker& check) const {
     check.Required(animator);
+    check.Required(lens);
     check.Required(visual);
     check.Required(prizeCanvasGroup);
     check.Required(prizeMoneyCanvasGroup);
@@ -56,6 +57,7 @@ void ChestButton::OnClone() {
     room = GetObject()->GetComponentInParents<MenuChestroom>();
     isOpened = false;
     granted = false;
+    HoldPicture(false);
     SetTappable(true);
     RectTransform& prizeRect = *prizeCanvasGroup->GetRect();
     if (!prizeRest)
@@ -177,6 +179,11 @@ void ChestButton::Grant() {
     if (std::exchange(granted, true))
         return;
     GrantShown(prizeData, GetObject()->Position(), room ? static_cast<const Tracked*>(room.Get()) : this);
+}
+
+void ChestButton::HoldPicture(bool held) {
+    if (lens)
+        lens->SetEnabled(!held);
 }
 
 void ChestButton::Settle() {

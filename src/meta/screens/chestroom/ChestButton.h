@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -39,6 +40,8 @@ public:
     void ButtonOpen();
     /// Pays the prize of an opened chest now, if the reveal has not yet done so, without the show.
     void Settle();
+    /// A held chest keeps the picture its lens took last instead of drawing its booth every frame.
+    void HoldPicture(bool held);
 
     void Check(const Checker& check) const;
 
@@ -57,6 +60,7 @@ private:
     bool isOpened = false;
     bool granted = false;
     Handle<Animator> animator;
+    Handle<Camera> lens;
     /// The picture of the chest, which pops; the booth that it shows stays where it is.
     Handle<SceneObject> visual;
     Handle<CanvasGroup> glowCanvasGroup;
@@ -83,7 +87,7 @@ private:
     Sequence reveal;
 
     REFLECT(ChestButton, Prototype,
-            FIELDS(animator, visual, glowCanvasGroup, prizeCanvasGroup, prizeMoneyCanvasGroup, prizeMoneyText,
+            FIELDS(animator, lens, visual, glowCanvasGroup, prizeCanvasGroup, prizeMoneyCanvasGroup, prizeMoneyText,
                    prizeSkinCanvasGroup, prizeSkinImage, prizePuzzleCanvasGroup, prizePieceRewardUi, starParticles,
                    starParticlesMoneyColor, starParticlesSkinColor, resultCanvasGroup, resultIcon, resultText,
                    resultMoneySprite, resultPuzzleSprite, prizeRise),

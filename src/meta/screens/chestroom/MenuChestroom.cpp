@@ -252,8 +252,13 @@ void MenuChestroom::OnShowEnd() {
 
 void MenuChestroom::OnHideStart() {
     Ui::OnHideStart();
+    // The stage comes back behind the room as it fades out, and nine booths drawn over it as well would be too
+    // much: the chests fade with the pictures they have.
     if (const Handle<VorlaCamera> root = VorlaCamera::Existing())
         root->SetStageDrawn(true);
+    for (const Handle<ChestButton>& chest : chestButtons)
+        if (chest)
+            chest->HoldPicture(true);
     leaving = visiting;
     SettleChests();
 }
