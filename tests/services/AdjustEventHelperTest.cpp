@@ -32,6 +32,14 @@ protected:
 
     static AdjustEventHelper& Helper() { return *AdjustEventHelper::Instance(); }
 
+    /// Seconds of play, a frame a second.
+    void Play(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            host.utcNow += platform::ticksPerSecond;
+            Frames();
+        }
+    }
+
     /// How many events with that token the attribution SDK has recorded in this run's file.
     int Sent(const std::string& token) {
         int count = 0;
@@ -92,12 +100,19 @@ TEST_F(AdjustEventHelperTest, ATokenCountsAsSentBeforeTheSdkIsReady) {
 
 TEST_F(AdjustEventHelperTest, PlayTimeIsSampledEveryFiftySecondsAndReachesItsMilestones) {
     StartRun();
-    for (int second = 0; second < 8 * 60 + 60; ++second) {
-        host.utcNow += platform::ticksPerSecond;
-        Frames();
-    }
+    Play(8 * 60 + 60);
     EXPECT_GE(Helper().GetAdjustEventSave()->PlaytimeMin(), 8);
     EXPECT_EQ(Sent("fp8n3c"), 1);
+}
+
+TEST_F(AdjustEventHelperTest, PlayTimeAfterALongAbsenceCountsFromTheNewSessionsStart) {
+    StartRun();
+    Play(10 * 60);
+    host.utcNow += 31 * 60 * platform::ticksPerSecond;
+    Frames();
+    Play(10 * 60 + 60);
+    EXPECT_GE(Helper().GetAdjustEventSave()->PlaytimeMin(), 19) << "both sessions' play counts";
+    EXPECT_EQ(Sent("pt20gu"), 1);
 }
 
 } // namespace

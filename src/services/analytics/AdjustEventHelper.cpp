@@ -69,6 +69,9 @@ void AdjustEventHelper::OnFrame() {
     if (!adjustEventSave || !analytics)
         return;
     const float sessionTime = analytics->SessionTimeSpan();
+    // A new session starts its clock again from 0: its time counts from there, not from where the last one stopped.
+    if (sessionTime < lastSessionTimeSpanUpdate)
+        lastSessionTimeSpanUpdate = 0;
     deltaSessionTimeSpanUpdate = sessionTime - lastSessionTimeSpanUpdate;
     if (deltaSessionTimeSpanUpdate < playtimeSamplePeriod)
         return;
