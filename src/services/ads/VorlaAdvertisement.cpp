@@ -149,9 +149,9 @@ void VorlaAdvertisement::ShowMediationDebugger() {
 
 void VorlaAdvertisement::OnFirstFrame() {
     GetVorlaAdvertisementSave();
-    // Made by the scenes that take touches; asking for it would make one where none is wanted.
-    if (const Handle<VorlaTouch> touch = VorlaTouch::Existing())
-        touch->onHeld.Add({this, &VorlaAdvertisement::OnHeld});
+    // A finger on the screen counts as play, which puts off the idle interstitial. The touch manager is made here
+    // when nothing has asked for it yet.
+    VorlaTouch::Instance()->onHeld.Add({this, &VorlaAdvertisement::OnHeld});
 }
 
 void VorlaAdvertisement::OnFrame() {

@@ -1,5 +1,6 @@
 #include "services/ads/VorlaAdvertisement.h"
 
+#include "framework/input/VorlaTouch.h"
 #include "framework/ui/safe_area/BannerState.h"
 #include "services/ads/AdsTest.h"
 #include "services/ads/MediationMax.h"
@@ -201,6 +202,16 @@ TEST_F(AdvertisementTest, WithAdvertisementsRemovedNoInterstitialOrBannerAppears
     Wait(40);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(Ads().GetVorlaAdvertisementSave().InterstitialWatched(), 0);
+}
+
+TEST_F(AdvertisementTest, AHeldFingerReachesTheFacadeFromItsFirstFrameToItsEnd) {
+    Frames();
+    const Handle<VorlaTouch> touch = VorlaTouch::Existing();
+    ASSERT_TRUE(touch) << "made for the facade";
+    EXPECT_EQ(touch->onHeld.Count(), 1);
+    Ads().GetObject()->Destroy();
+    Frames();
+    EXPECT_EQ(touch->onHeld.Count(), 0);
 }
 
 TEST_F(AdvertisementTest, FailedLoadsWaitLongerEachTimeAndTheFirstOfEachFormatCarriesABid) {
