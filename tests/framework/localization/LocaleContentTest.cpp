@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -276,6 +277,37 @@ TEST_F(LocaleContentTest, EveryBoardAnswerAndTheDontKnowTypedOnTheLocalesKeysAre
                                           << (found ? "\"" + found->answer + "\"" : "nothing");
             }
     }
+}
+
+TEST_F(LocaleContentTest, EveryArrowAlongTheReadingOnAScreenTurnsWhereReadingRunsFromTheRight) {
+    const std::set<std::string> arrows{"icons/back", "icons/next", "icons/enter"};
+    int found = 0;
+    const std::function<void(const Node&, const std::string&)> walk = [&](const Node& node, const std::string& path) {
+        if (node.IsList())
+            for (const Node& item : node.Items())
+                walk(item, path);
+        if (!node.IsMap())
+            return;
+        if (const Node* components = node.Find("components"); components && components->IsList()) {
+            bool arrow = false, turns = false;
+            for (const Node& component : components->Items()) {
+                const Node* image = component.IsMap() ? component.Find("Image") : nullptr;
+                const Node* sprite = image && image->IsMap() ? image->Find("sprite") : nullptr;
+                arrow |= sprite && sprite->IsScalar() && arrows.contains(sprite->Text());
+                turns |= component.IsMap() ? component.Find("LocalizeMirrorImage") != nullptr
+                                           : component.IsScalar() && component.Text() == "LocalizeMirrorImage";
+            }
+            found += arrow;
+            const Node* name = node.Find("name");
+            EXPECT_TRUE(!arrow || turns) << "assets/" << path << ".yaml: give the arrow "
+                                         << (name && name->IsScalar() ? name->Text() : "") << " pointing: true";
+        }
+        for (const Node::Entry& entry : node.Entries())
+            walk(entry.value, path);
+    };
+    for (const std::string& path : Assets::List("screens"))
+        walk(Assets::ReadExpanded(path), path);
+    EXPECT_GT(found, 3) << "the arrows were not found";
 }
 
 } // namespace
