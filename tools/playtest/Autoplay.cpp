@@ -28,6 +28,7 @@
 #include "meta/screens/shop/SkinButton.h"
 #include "modes/daily_challenge/screens/DailyChallengeButton.h"
 #include "modes/daily_challenge/screens/MenuDailyChallengeEntry.h"
+#include "services/ads/VorlaAdvertisement.h"
 #include "services/vendors/max/HouseAdCard.h"
 
 #include <fmt/format.h>
@@ -63,6 +64,9 @@ constexpr float quickestThought = 0.8f, slowestQuickThought = 2.f;
 constexpr float slowestThought = 6.f;
 constexpr float longestIdleSeconds = 90;
 constexpr int framesBetweenLooks = 6;
+/// How long a trip through the shop waits for the next video to load, as a player waits out the clock on a video's
+/// button; where none comes in that time, the offers are tapped all the same and grant nothing.
+constexpr float longestVideoLoad = 15;
 /// Owning all takes as long as so many screens' coming.
 constexpr float ownedPatience = 6;
 
@@ -235,8 +239,12 @@ bool AllOwned() {
 struct Errand {
     bool due = true;
     bool onStudios = false;
-    /// Pages turned on the tab in front.
-    int pagesTurned = 0;
+    /// The pages of the tab in front that were looked at, and the swipes made there. The carousel may open on any
+    /// page and jump to another, as after a purchase, so the pages are told by their index rather than counted.
+    std::vector<int> pagesSeen;
+    int swipes = 0;
+    /// Since when no video has been ready to play, while the trip waits for one.
+    std::optional<double> videoAwaitedSince;
     /// The offers taken: the button's method, and for a skin or a studio's page which one.
     std::vector<std::string> taken;
 
@@ -262,17 +270,39 @@ bool AnyUnownedDefault() {
            });
 }
 
-/// Turns the carousel one page on with a swipe, once per page it has; false when all were seen.
+/// Swipes the carousel towards a page not yet looked at; false when all were seen, or when the swipes run out on a
+/// carousel that does not turn.
 bool TurnPage(Device& device, ScrollSnap& carousel, Errand& errand) {
-    if (errand.pagesTurned >= carousel.CalculateMaxIndex())
+    const int current = carousel.CurrentIndex();
+    if (std::ranges::find(errand.pagesSeen, current) == errand.pagesSeen.end())
+        errand.pagesSeen.push_back(current);
+    std::optional<int> unseen;
+    for (int index = 0; index <= carousel.CalculateMaxIndex() && !unseen; ++index)
+        if (std::ranges::find(errand.pagesSeen, index) == errand.pagesSeen.end())
+            unseen = index;
+    if (!unseen || errand.swipes > 2 * carousel.CalculateMaxIndex())
         return false;
     const Reach reach = Reach::ForDrag(*carousel.GetObject());
     if (!reach.point)
         return false;
-    const float width = static_cast<float>(App().Display().width) * 0.6f;
+    // A swipe to the left shows the next page, to the right the one before.
+    const float width = static_cast<float>(App().Display().width) * 0.6f * (*unseen > current ? 1.f : -1.f);
     device.Drag(*reach.point + Vec2{width / 2, 0}, *reach.point - Vec2{width / 2, 0});
-    ++errand.pagesTurned;
+    ++errand.swipes;
     return true;
+}
+
+/// True while the trip waits for a video to load: a video just watched leaves the next offer without one for a
+/// moment, and an offer taken then grants nothing.
+bool AwaitVideo(Errand& errand) {
+    const Handle<VorlaAdvertisement> ads = VorlaAdvertisement::Instance();
+    if (!ads || ads->IsRewardedReady()) {
+        errand.videoAwaitedSince.reset();
+        return false;
+    }
+    if (!errand.videoAwaitedSince)
+        errand.videoAwaitedSince = Time::UnscaledNow();
+    return Time::UnscaledNow() - *errand.videoAwaitedSince < longestVideoLoad;
 }
 
 /// The shop's part of a stay at the home; false when it has nothing to do now.
@@ -290,6 +320,8 @@ bool Shop(Device& device, Errand& errand, const AutoplayGoal& goal) {
         // At the home: its offers first, then the shop.
         if (!Arrived("MenuHome") || !Find(targets, "ButtonShop"))
             return false;
+        if (goal.videos && AwaitVideo(errand))
+            return true;
         if (goal.videos)
             for (const std::string_view offer : {"ButtonRewardedSkin", "ButtonRewardedPuzzle"})
                 if (const Tappable* target = Find(targets, offer); target && errand.Once(std::string(offer)))
@@ -305,12 +337,16 @@ bool Shop(Device& device, Errand& errand, const AutoplayGoal& goal) {
     const Tappable* studiosTab = tab("StudiosTab");
     if (!studiosTab && !tab("SkinsTab"))
         return false;
-    if (!studiosTab && !std::exchange(errand.onStudios, true))
-        errand.pagesTurned = 0;
+    if (!studiosTab && !std::exchange(errand.onStudios, true)) {
+        errand.pagesSeen.clear();
+        errand.swipes = 0;
+    }
     const MenuShop* shop = shopScreen->GetComponent<MenuShop>();
     ScrollSnap* carousel = (errand.onStudios ? shop->PuzzleScrollSnap() : shop->SkinScrollSnap()).Get();
     if (!carousel || carousel->IsLerping())
         return false;
+    if (goal.videos && AwaitVideo(errand))
+        return true;
     if (!errand.onStudios) {
         if (tap(Find(targets, "ButtonSkinBuyRandom")))
             return true;
