@@ -54,6 +54,15 @@ TEST_F(SettingsScreenTest, VibrationChangesAtOnceAndIsSavedOnClose) {
     EXPECT_TRUE(Player().Vibration());
 }
 
+TEST_F(SettingsScreenTest, VibrationIsKeptWhenTheGameEndsWithTheScreenOpen) {
+    Player().SetVibration(true);
+    Open();
+    Menu().ButtonVibration();
+    Frames();
+    Restart();
+    EXPECT_FALSE(Player().Vibration());
+}
+
 TEST_F(SettingsScreenTest, TheLanguagesAreListedByTheirOwnNamesAndTheCurrentOneIsChosenQuietly) {
     Open();
     std::vector<std::string> names;

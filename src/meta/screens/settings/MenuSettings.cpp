@@ -105,6 +105,9 @@ void MenuSettings::ButtonClose() {
 
 void MenuSettings::ButtonVibration() {
     Player().SetVibration(!Player().Vibration());
+    // Kept at once: a phone may close the game while this screen is open, and the choice must outlive that.
+    if (!savesReset)
+        Player().Save();
     ShowVibration();
 }
 
