@@ -1,5 +1,7 @@
 // Plays through the real game by taps and autoplay, one game for each script, and lays what each "# sheet CAPTION"
-// line sees onto one grid, a caption under each picture.
+// line sees onto one grid, a caption under each picture. Only those moments are drawn: drawing every frame would make
+// a whole game's run take half an hour. A script's "# place JSON" line answers the game's lookups of where the player
+// is, from a server on this machine, so that the consent form and the privacy page can be seen.
 
 #include "engine/render/Renderer.h"
 #include "platform/OffscreenContext.h"
@@ -13,10 +15,12 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace topsix {
 namespace {
@@ -30,23 +34,72 @@ children:
         components: [Label: {{text: "{}", color: white, size: 15, align: Center, verticalAlign: Middle}}]
 )";
 
+constexpr std::string_view placeMark = "# place ";
+
 struct Shot {
     std::string caption;
     platform::Picture picture;
 };
 
+/// Answers every question of where the player is with one place, from this machine, for as long as it lives.
+class PlaceServer {
+public:
+    explicit PlaceServer(std::string place) {
+        server.Get(".*", [place = std::move(place)](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content(place, "application/json");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        if (port < 0)
+            throw std::runtime_error("cannot open a port on this machine for the player's place");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~PlaceServer() {
+        server.stop();
+        thread.join();
+    }
+
+    /// The settings that send both of the game's lookups here.
+    std::vector<std::string> Settings() const {
+        const std::string address = fmt::format("\"http://127.0.0.1:{}/?key=\"", port);
+        return {"Lumaro/LMCustomGDPRSettings.localisationUrl=" + address, "settings/GeoIp.ipApiUrl=" + address};
+    }
+
+private:
+    httplib::Server server;
+    int port = -1;
+    std::thread thread;
+};
+
+/// The JSON of the script's "# place" line: where the player is, as a lookup answers it. Empty without one.
+std::string PlaceOf(const std::string& script) {
+    std::ifstream input(script);
+    if (!input)
+        throw std::runtime_error(fmt::format("cannot read {}", script));
+    for (std::string line; std::getline(input, line);)
+        if (line.starts_with(placeMark))
+            return line.substr(placeMark.size());
+    return {};
+}
+
 /// Runs the script as playtest would, keeping a picture at each sheet line.
 std::vector<Shot> Play(const std::string& script, const std::string& size) {
-    std::string program = "screen_sheet", sizeOption = "--size", drawOption = "--draw";
-    std::vector<char*> words{program.data(), sizeOption.data(), const_cast<char*>(size.c_str()), drawOption.data(),
-                             const_cast<char*>(script.c_str())};
+    const std::string place = PlaceOf(script);
+    std::optional<PlaceServer> server;
+    std::vector<std::string> settings;
+    if (!place.empty())
+        settings = server.emplace(place).Settings();
+    std::string program = "screen_sheet", sizeOption = "--size", setOption = "--set";
+    std::vector<char*> words{program.data(), sizeOption.data(), const_cast<char*>(size.c_str())};
+    for (std::string& setting : settings)
+        words.insert(words.end(), {setOption.data(), setting.data()});
+    words.push_back(const_cast<char*>(script.c_str()));
     const std::optional<playtest::Options> options =
         playtest::Options::Parse(static_cast<int>(words.size()), words.data());
     if (!options)
         throw std::runtime_error("the script has no options");
     std::ifstream input(script);
-    if (!input)
-        throw std::runtime_error(fmt::format("cannot read {}", script));
     playtest::ErrorWatch errors;
     std::optional<playtest::Device> device;
     std::vector<Shot> shots;
