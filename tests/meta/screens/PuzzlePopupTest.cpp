@@ -74,6 +74,13 @@ TEST_F(PuzzlePopupTest, APieceThatLeavesThePuzzleIncompleteAnswersNoOnceItIsInPl
     EXPECT_EQ(SavedPieces(), 1);
 }
 
+TEST_F(PuzzlePopupTest, APieceIsKeptTheMomentItIsGivenBeforeItIsInPlace) {
+    UnlockPiece();
+    Frames();
+    EXPECT_FALSE(answer) << "the piece is still on its way";
+    EXPECT_EQ(SavedPieces(), 1);
+}
+
 TEST_F(PuzzlePopupTest, TheLastPieceGrowsTheOfferInAndAWatchedVideoUnlocksTheSceneryOnce) {
     Puzzle().SetNumberOfPieceUnlocked(1);
     UnlockPiece();

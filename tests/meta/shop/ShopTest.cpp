@@ -174,6 +174,21 @@ TEST_F(ShopTest, TheLastPieceUnlocksTheStudioFreeOrOffersItForAVideo) {
     }
 }
 
+TEST_F(ShopTest, AFreePieceIsKeptBeforeItsAnimationEnds) {
+    Shop().Hide();
+    Shop().Show();
+    Wait(0.5f);
+    ASSERT_EQ(Shop().PuzzleScrollSnap()->CurrentIndex(), 1);
+    videos = {true};
+    Shop().ButtonPuzzleFree();
+    Frames();
+    Restart([] { Provide(); });
+    Build("components: [PuzzleManager: {puzzleLibrary: t/puzzles}]");
+    PuzzleManager::Instance()->Initialize();
+    EXPECT_EQ(PuzzleManager::Instance()->GetPuzzleLibrary()->GetElementByGuid("beach-puzzle")->NumberOfPieceUnlocked(),
+              1);
+}
+
 TEST_F(ShopTest, BackCallsTheCallerOnce) {
     int back = 0;
     Shop().SetOnBackCallback({this, [&back] { ++back; }});

@@ -76,17 +76,16 @@ void MenuPuzzle::UnlockPiece(Callback<bool> callback) {
         callback.Invoke(false);
         return;
     }
+    const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
+    const int piece = puzzles ? puzzles->KeepPiece(*puzzleElement) : puzzleElement->NumberOfPieceUnlocked();
     const Callback<> shown{this, [this, callback] { PieceShown(callback); }};
     if (puzzleUi)
-        puzzleUi->UnlockPiece(puzzleElement->NumberOfPieceUnlocked(), shown);
+        puzzleUi->UnlockPiece(piece, shown);
     else
         shown.Invoke();
 }
 
 void MenuPuzzle::PieceShown(const Callback<bool>& callback) {
-    puzzleElement->IncrementNumberOfPieceUnlocked();
-    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-        puzzles->GetPuzzleLibrary()->Save();
     // A scenery that is owned already, as one taken over from an old profile may be, is not offered again.
     const Ref<SceneryLibraryElement> scenery = puzzleElement->GetSceneryLibraryElement();
     if (!puzzleElement->IsCompleted() || !scenery || scenery->IsOwned()) {

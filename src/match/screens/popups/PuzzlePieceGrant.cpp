@@ -34,8 +34,7 @@ void Count(const Ref<PuzzleElement>& puzzle) {
     const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
     if (!puzzle || !puzzles)
         return;
-    puzzle->IncrementNumberOfPieceUnlocked();
-    puzzles->GetPuzzleLibrary()->Save();
+    puzzles->KeepPiece(*puzzle);
     puzzles->NextPiece();
 }
 

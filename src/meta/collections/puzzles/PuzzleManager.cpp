@@ -16,6 +16,13 @@ void PuzzleManager::NextPiece() {
         currentPuzzleElement = puzzleLibrary->GetRandomPuzzleElement();
 }
 
+int PuzzleManager::KeepPiece(PuzzleElement& puzzle) {
+    const int piece = puzzle.NumberOfPieceUnlocked();
+    puzzle.IncrementNumberOfPieceUnlocked();
+    puzzleLibrary->Save();
+    return piece;
+}
+
 void PuzzleManager::UnlockAllThePiece() {
     for (const Ref<PuzzleElement>& puzzle : puzzleLibrary->elements)
         puzzle->SetNumberOfPieceUnlocked(puzzle->NumberOfPiece());

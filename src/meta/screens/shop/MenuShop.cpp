@@ -404,6 +404,7 @@ void MenuShop::ButtonPuzzleFree() {
             .Send();
         granting = true;
         Block();
+        const int piece = PuzzleManager::Instance()->KeepPiece(*puzzle);
         const Handle<ScrollSnapElementPuzzle> held = page;
         const Callback<> shown{this, [this, held] {
                                    if (held)
@@ -412,7 +413,7 @@ void MenuShop::ButtonPuzzleFree() {
                                    Unblock();
                                }};
         if (page->PuzzleUi())
-            page->PuzzleUi()->UnlockPiece(puzzle->NumberOfPieceUnlocked(), shown);
+            page->PuzzleUi()->UnlockPiece(piece, shown);
         else
             shown.Invoke();
     });
@@ -423,9 +424,6 @@ void MenuShop::PieceGranted(ScrollSnapElementPuzzle& page) {
     const Ref<PuzzleElement> puzzle = scenery ? scenery->GetPuzzleElement() : nullptr;
     if (!puzzle)
         return;
-    puzzle->IncrementNumberOfPieceUnlocked();
-    if (const Handle<PuzzleManager> puzzles = PuzzleManager::Existing())
-        puzzles->GetPuzzleLibrary()->Save();
     if (puzzleButtonFreeRewardedAvailableButton)
         puzzleButtonFreeRewardedAvailableButton->ResetOnClick();
     puzzlePieceCountText->SetText(fmt::format("{}/{}", puzzle->NumberOfPieceUnlocked(), puzzle->NumberOfPiece()));
