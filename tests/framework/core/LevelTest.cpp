@@ -47,6 +47,8 @@ protected:
                 - {name: Preview, tag: LevelSceneEditor}
                 - {name: Wall})");
         loader = VorlaLevel::Instance();
+        // The singletons' first frames may make the objects they lean on.
+        Frames();
         objectsAtStart = Scenes::ObjectCount();
     }
 
