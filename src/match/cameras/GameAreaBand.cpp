@@ -2,8 +2,12 @@
 
 #include "engine/assets/Checker.h"
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "input/answers/MenuInputBottom.h"
+
+#include <cmath>
 
 namespace topsix::Uis::MatchCameraAreas {
 namespace {
@@ -12,7 +16,23 @@ constexpr float centimetresPerInch = 2.54f;
 /// For a display that does not tell its density, as the keyboard assumes.
 constexpr float fallbackDotsPerInch = 160;
 
+/// Without an answer bar (a set seen on its own) the band keeps the keyboard's room.
+bool AnswerBarWanted() {
+    const Handle<MenuInputBottom> bar = MenuInputBottom::Instance();
+    return !bar || bar->IsShownOrAlmost();
+}
+
 } // namespace
+
+void GameAreaBand::OnFrame() {
+    const float target = AnswerBarWanted() ? 1.f : 0.f;
+    if (keyboardShare == target)
+        return;
+    const float step = keyboardEaseSeconds > 0 ? Time::UnscaledDelta() / keyboardEaseSeconds : 1.f;
+    keyboardShare =
+        target > keyboardShare ? std::fmin(target, keyboardShare + step) : std::fmax(target, keyboardShare - step);
+    MarkLayoutDirty();
+}
 
 void GameAreaBand::Arrange(Axis) {
     RectTransform& rect = *GetRect();
@@ -27,7 +47,9 @@ void GameAreaBand::Arrange(Axis) {
         keyboard = std::fmin(keyboard, keyboardMaxCm * dotsPerInch / centimetresPerInch / scale);
     }
     rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, Vec2(0), Vec2(0));
-    rect.SetOffsets({0, bottom + keyboard}, {0, -top});
+    // Eased in and out, so that the stage neither starts nor stops with a jolt.
+    const float share = keyboardShare * keyboardShare * (3 - 2 * keyboardShare);
+    rect.SetOffsets({0, bottom + keyboard * share}, {0, -top});
 }
 
 void GameAreaBand::Check(const Checker& check) const {
@@ -35,6 +57,7 @@ void GameAreaBand::Check(const Checker& check) const {
     check.NotNegative(bottom);
     check.NotNegative(keyboardWidthRatio);
     check.Positive(keyboardMaxCm);
+    check.NotNegative(keyboardEaseSeconds);
 }
 
 } // namespace topsix::Uis::MatchCameraAreas

@@ -4,6 +4,7 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/cameras/VorlaCamera.h"
+#include "input/answers/MenuInputBottom.h"
 #include "match/cameras/GameAreaBand.h"
 #include "match/cameras/MatchCameraArea.h"
 #include "match/stage/Scenery.h"
@@ -19,10 +20,14 @@ namespace {
 class CameraMatchTest : public FrameworkTest {
 protected:
     SceneObject* eye = Build("components: [Camera, CameraBrain, VorlaCamera]");
-    SceneObject* screens = Build("components: [VorlaUi]\nchildren: [use: screens/MatchCameraArea]");
+    SceneObject* screens =
+        Build("components: [VorlaUi]\nchildren: [use: screens/MatchCameraArea, use: screens/MenuInputBottom]");
     SceneObject* set = Build("use: studio/round");
     Matches::CameraMatch* camera =
         dynamic_cast<Matches::CameraMatch*>(set->GetComponent<Scenery>()->MatchCamera().Get());
+
+    /// A round is on: the answer bar is up.
+    CameraMatchTest() { MenuInputBottom::Instance()->Show(); }
 
     void Resize(int width, int height) {
         host.display.width = width;
@@ -93,6 +98,28 @@ TEST_F(CameraMatchTest, TheAreaStopsWhereTheKeyboardStops) {
                               ->bottom;
         EXPECT_NEAR(GameArea().min.y, bar * canvasScale + keyboard, 1) << width;
     }
+}
+
+/// Where the game has an answer bar, the keyboard's room is kept only while the bar is up: when the bar goes, the area
+/// eases down to the bottom band, and the stage with it, and comes back up when the bar returns.
+TEST_F(CameraMatchTest, TheAreaTakesTheKeyboardsRoomWhileTheAnswerBarIsAway) {
+    Resize(540, 1170);
+    MenuInputBottom& bar = *MenuInputBottom::Instance();
+    const auto& band = *Uis::MatchCameraArea::Instance()
+                            ->GameAreaRectTransform()
+                            ->GetObject()
+                            ->GetComponent<Uis::MatchCameraAreas::GameAreaBand>();
+    const float scale = 540.f / 1080, withBar = band.bottom * scale + 0.667f * 540, without = band.bottom * scale;
+    EXPECT_NEAR(GameArea().min.y, withBar, 1);
+    bar.Hide();
+    Wait(band.keyboardEaseSeconds / 2);
+    EXPECT_LT(GameArea().min.y, withBar - 10) << "on its way";
+    EXPECT_GT(GameArea().min.y, without + 10) << "not there at once";
+    Wait(band.keyboardEaseSeconds);
+    EXPECT_NEAR(GameArea().min.y, without, 1);
+    bar.Show();
+    Wait(band.keyboardEaseSeconds + 0.5f);
+    EXPECT_NEAR(GameArea().min.y, withBar, 1);
 }
 
 /// Once current the camera frames at once; later it follows a change of the area smoothly, reaching it within about
