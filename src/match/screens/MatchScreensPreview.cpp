@@ -1,6 +1,7 @@
 #include "match/screens/MatchScreensPreview.h"
 
 #include "engine/tween/Tween.h"
+#include "input/answers/MenuInputBottom.h"
 #include "match/contestants/ContestantData.h"
 #include "match/game/Game.h"
 #include "match/screens/intros/MenuRound2.h"
@@ -46,12 +47,15 @@ void MatchScreensPreview::Step() {
         question->SetPlayer2Score(0);
         question->ShowScoreGauge();
         question->ShowSkipButton(5, false);
+        // A round types its answers as the question shows.
+        MenuInputBottom::Instance()->Show({this, [] { MenuInputBottom::Instance()->ActivateInputField(); }});
         Tween::DelayedCall(this, 1.5f, [question] {
             question->SetPlayer1Score(49);
             question->SetPlayer2Score(26);
         });
         break;
     case 1:
+        MenuInputBottom::Instance()->Hide();
         victory->Show(MenuVictory::VictoryTypes::Round);
         victory->SetPlayer(Sample("Robin", aqua));
         // The banner closes itself after 3 s and slides out for 0.5 s.

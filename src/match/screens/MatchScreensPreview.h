@@ -6,8 +6,8 @@
 namespace topsix {
 
 /// The test scene of the match's screens, where no match runs: shows each in turn with sample contestants, one step
-/// every `stepSeconds`, so that a script can take its pictures by waiting: the question, the round's and the match's
-/// banners, the hint offer, the buzzer buttons, the continue card, the second round's
+/// every `stepSeconds`, so that a script can take its pictures by waiting: the question with the answer bar, the
+/// round's and the match's banners, the hint offer, the buzzer buttons, the continue card, the second round's
 /// countdown, the second chance and the first match's tutorial.
 class MatchScreensPreview : public Component {
 private:
