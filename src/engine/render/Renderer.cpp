@@ -38,9 +38,19 @@ platform::Picture Renderer::DrawToPicture() {
 
 const gl::Framebuffer& Renderer::DrawFrame() {
     counts = {};
-    PerRun<DrawSteps>().incomplete = false;
+    DrawSteps& steps = PerRun<DrawSteps>();
+    steps.incomplete = false;
     const gl::Framebuffer& frame = DrawOnce();
-    return PerRun<DrawSteps>().incomplete ? DrawOnce() : frame;
+    if (!steps.incomplete)
+        return frame;
+    // A picture that only the screen's canvases show, coming into view: the cameras' frame is still whole in its
+    // samples, so it is enough to draw that picture and lay the canvases on again.
+    if (!camerasComplete || !screenUsed || !frame.IsMultisampled())
+        return DrawOnce();
+    steps.incomplete = false;
+    Guarded([&] { steps.pictures.Invoke(*this); });
+    DrawCanvases(frame);
+    return frame;
 }
 
 const gl::Framebuffer& Renderer::DrawOnce() {
@@ -49,14 +59,19 @@ const gl::Framebuffer& Renderer::DrawOnce() {
     std::erase_if(kept, [](const auto& entry) { return entry.second.owner.HasEnded(); });
 
     Guarded([&] { PerRun<DrawSteps>().cameras.Invoke(*this); });
+    camerasComplete = !PerRun<DrawSteps>().incomplete;
     const gl::Framebuffer& frame = screenUsed ? *screen : AtDisplaySize(plainScreen, 1);
+    DrawCanvases(frame);
+    return frame;
+}
+
+void Renderer::DrawCanvases(const gl::Framebuffer& frame) {
     if (screenUsed)
         frame.Resolve();
     else
         frame.Clear(Color::Black());
     frame.BindResolved();
     DrawScreenCanvases(*this);
-    return frame;
 }
 
 gl::Framebuffer& Renderer::Screen() {

@@ -17,7 +17,11 @@ struct DrawSteps {
     /// Draws into `Renderer::Screen`, clearing it first, and into render textures. When nobody asks for the screen,
     /// the canvases lie on black.
     Callback<Renderer&> cameras;
-    /// Set on finding that a picture is wanted which the cameras have not drawn. The frame is then drawn once more.
+    /// Draws into render textures only the pictures that were found wanting after `cameras` had run.
+    Callback<Renderer&> pictures;
+    /// Set on finding that a picture is wanted which the cameras have not drawn. When the screen's canvases found
+    /// it, the cameras' picture on the screen is kept, and only `pictures` and the canvases run again; otherwise
+    /// the whole frame is drawn once more.
     bool incomplete = false;
 };
 
@@ -77,11 +81,14 @@ private:
     std::shared_ptr<void>& Slot(const Tracked* owner, std::type_index type);
     const gl::Framebuffer& DrawFrame();
     const gl::Framebuffer& DrawOnce();
+    void DrawCanvases(const gl::Framebuffer& frame);
     gl::Framebuffer& AtDisplaySize(std::unique_ptr<gl::Framebuffer>& framebuffer, int samples);
 
     int samples;
     Counts counts;
     long long frameNumber = 0;
+    /// Whether the cameras of this frame found every picture they showed.
+    bool camerasComplete = true;
     /// The second serves frames without a camera, which have nothing to resolve.
     std::unique_ptr<gl::Framebuffer> screen, plainScreen;
     bool screenUsed = false;

@@ -190,11 +190,14 @@ TEST_F(SceneDrawingTest, ASecondCameraDrawsOnlyWhileAnImageShowsIt) {
     Shoot();
     EXPECT_EQ(renders, 0);
 
+    int mainRenders = 0;
+    camera->onBeforeRender.Add({this, [&] { ++mainRenders; }});
     SceneObject* canvas = Build("{rect: {}, components: [Canvas, RawImage]}");
     canvas->GetComponent<RawImage>()->texture = second.targetTexture;
     Shoot();
     EXPECT_TRUE(Shows(130, 150, red));
     EXPECT_TRUE(Shows(100, 50, blue));
+    EXPECT_EQ(mainRenders, 1) << "the picture's first frame keeps the main camera's drawing";
     Shoot();
     EXPECT_EQ(renders, 2);
 
@@ -218,7 +221,8 @@ TEST_F(SceneDrawingTest, APortraitIsDrawnOnceAndApartFromTheScene) {
                   components: [MeshRenderer: {mesh: {parts: [{quad: 4, at: [0, 5, 0], unlit: 1}]}, color: "#F00 alpha .5"}]
                   children: [{position: [0, 0, -10], components: [Camera: {fieldOfView: 90}]}]
     )");
-    for (const int calls : {5, 2}) {
+    // The first frame draws the portrait and lays the canvas on again, over the scene drawn once.
+    for (const int calls : {4, 2}) {
         Shoot();
         EXPECT_TRUE(Shows(100, 150, {0.5f, 0, 0.5f}));
         EXPECT_TRUE(Shows(100, 50, blue));

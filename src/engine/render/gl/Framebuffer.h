@@ -22,6 +22,8 @@ public:
     /// Binds it and clears colour and depth. The colour is stored premultiplied.
     void Clear(Color background) const;
     void Resolve() const;
+    /// Whether the cameras' drawing stays apart from the texture until `Resolve`.
+    bool IsMultisampled() const { return multisampled != 0; }
     /// Sends drawing straight to the texture, for what goes on top of the resolved picture and needs no depth.
     void BindResolved() const;
 

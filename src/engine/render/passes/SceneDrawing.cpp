@@ -10,6 +10,8 @@
 #include "engine/render/scene/RenderScene.h"
 #include "engine/ui/canvas/Canvas.h"
 
+#include <algorithm>
+
 namespace topsix {
 
 namespace {
@@ -28,24 +30,36 @@ void DrawThrough(Renderer& renderer, const Camera& camera) {
                {PerRun<RenderSettings>(), scene.renderers, scene.lights, std::move(canvases), std::move(quads)});
 }
 
-} // namespace
-
-void DrawScene(Renderer& renderer) {
-    for (Portrait* portrait : std::exchange(PerRun<RenderScene>().wantedPortraits, {}))
+void DrawPictures(Renderer& renderer, bool withMain) {
+    RenderScene& scene = PerRun<RenderScene>();
+    for (Portrait* portrait : std::exchange(scene.wantedPortraits, {}))
         if (portrait)
             Guarded([&] { portrait->Draw(renderer); });
 
     std::vector<const Camera*> cameras;
-    for (const Camera* camera : PerRun<RenderScene>().cameras)
-        if (camera->targetTexture && renderer.IsShown(*camera->targetTexture))
+    for (const Camera* camera : scene.cameras)
+        if (camera->targetTexture && renderer.IsShown(*camera->targetTexture) &&
+            std::ranges::find(scene.drawnPictures, camera) == scene.drawnPictures.end())
             cameras.push_back(camera);
-    if (const Camera* main = Camera::Main())
+    scene.drawnPictures.insert(scene.drawnPictures.end(), cameras.begin(), cameras.end());
+    if (const Camera* main = Camera::Main(); main && withMain)
         cameras.push_back(main);
 
     if (!cameras.empty())
         Guarded([] { PerRun<RenderScene>().onBeforeDraw.Invoke(); });
     for (const Camera* camera : cameras)
         DrawThrough(renderer, *camera);
+}
+
+} // namespace
+
+void DrawScene(Renderer& renderer) {
+    PerRun<RenderScene>().drawnPictures.clear();
+    DrawPictures(renderer, true);
+}
+
+void DrawWantedPictures(Renderer& renderer) {
+    DrawPictures(renderer, false);
 }
 
 } // namespace topsix

@@ -8,6 +8,7 @@ namespace topsix {
 
 RenderScene::RenderScene() {
     PerRun<DrawSteps>().cameras.Add([](Renderer& renderer) { DrawScene(renderer); });
+    PerRun<DrawSteps>().pictures.Add([](Renderer& renderer) { DrawWantedPictures(renderer); });
 }
 
 } // namespace topsix

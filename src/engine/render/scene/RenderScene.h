@@ -27,6 +27,8 @@ struct RenderScene {
     std::vector<Light*> lights;
     std::vector<MeshRenderer*> renderers;
     std::vector<Handle<Portrait>> wantedPortraits;
+    /// The cameras that have drawn into their textures in this frame.
+    std::vector<const Camera*> drawnPictures;
 };
 
 } // namespace topsix
