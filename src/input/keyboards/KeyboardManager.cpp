@@ -63,7 +63,9 @@ std::unique_ptr<ManagedKeyboard> KeyboardManager::Create(int localeIndex) {
     case KeyboardTypes::MobileInput: return std::make_unique<ManagedKeyboardMobileInput>(*this);
     case KeyboardTypes::Ui: break;
     }
-    return std::make_unique<ManagedKeyboardUi>(*uiKeyboard, GetObject(), elementKeyboardSettings->Get(localeIndex));
+    // Beside the template, whose parent keeps the keys above the home bar: the back-end's height counts that strip.
+    return std::make_unique<ManagedKeyboardUi>(*uiKeyboard, uiKeyboard->GetObject()->Parent(),
+                                               elementKeyboardSettings->Get(localeIndex));
 }
 
 void KeyboardManager::OnFrame() {
