@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "framework/ui/screens/Ui.h"
-#include "meta/screens/skin_offers/SkinShowcase.h"
+#include "meta/screens/skin_offers/ShowcaseScreen.h"
 
 namespace topsix::Contestants {
 class Contestant;
@@ -15,14 +14,13 @@ class ParticleSystem;
 
 /// A gift box lands and shakes now and then until the player taps it open; the first skin of the offer steps out,
 /// dances, and the buttons come: free for a video, or skip.
-class MenuSkinOfferGift : public Ui<MenuSkinOfferGift> {
+class MenuSkinOfferGift : public ShowcaseScreen<MenuSkinOfferGift> {
 public:
-    void SetOnFinishCallback(Callback<> callback) { showcase.SetOnFinishCallback(std::move(callback)); }
-    const SkinShowcase& Showcase() const { return showcase; }
+    MenuSkinOfferGift() : ShowcaseScreen("Skin_offer_gift", "SkinGift") {}
+
     bool Opened() const { return opened; }
 
     void ButtonBuy() { showcase.Buy(this, buttons, contestant); }
-    void ButtonSkip() { showcase.Finish(); }
     /// Opens the gift, once a show.
     void ButtonTap();
 
@@ -30,10 +28,6 @@ public:
 
 protected:
     void OnShowStart() override;
-    void OnShowEnd() override {
-        Ui::OnShowEnd();
-        showcase.OnShown();
-    }
     void OnHideStart() override { Listen(false); }
     void OnDestroy() override;
 
@@ -42,7 +36,6 @@ private:
     /// Every frame until the tap: now and then the box shakes.
     void Tick();
 
-    SkinShowcase showcase{"Skin_offer_gift", "SkinGift"};
     Handle<Contestants::Contestant> contestant;
     Handle<CanvasGroup> banner, buttons, tapHint;
     Handle<SceneObject> buttonTap;

@@ -3,8 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/localization/TextTools.h"
-#include "framework/ui/screens/Ui.h"
-#include "meta/screens/skin_offers/SkinShowcase.h"
+#include "meta/screens/skin_offers/ShowcaseScreen.h"
 
 namespace topsix::Contestants {
 class Contestant;
@@ -16,14 +15,13 @@ class LocalizeLabel;
 class ParticleSystem;
 
 /// Three skins of the offer drop one by one onto the stage, counted as they land, and all three go for one video.
-class MenuSkinOfferPack : public Ui<MenuSkinOfferPack> {
+class MenuSkinOfferPack : public ShowcaseScreen<MenuSkinOfferPack> {
 public:
-    void SetOnFinishCallback(Callback<> callback) { showcase.SetOnFinishCallback(std::move(callback)); }
-    const SkinShowcase& Showcase() const { return showcase; }
+    MenuSkinOfferPack() : ShowcaseScreen("Skin_offer_pack", "SkinPack") {}
+
     int SkinCount() const { return skinCount; }
 
     void ButtonBuy() { showcase.Buy(this, buttons, contestantA); }
-    void ButtonSkip() { showcase.Finish(); }
 
     void Check(const Checker& check) const;
 
@@ -31,10 +29,6 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnShowStart() override;
-    void OnShowEnd() override {
-        Ui::OnShowEnd();
-        showcase.OnShown();
-    }
     void OnHideStart() override;
 
 private:
@@ -44,7 +38,6 @@ private:
     void SetCount(int count);
     void EditCount(EditableValue& value) const;
 
-    SkinShowcase showcase{"Skin_offer_pack", "SkinPack"};
     Handle<Contestants::Contestant> contestantA, contestantB, contestantC;
     Handle<ParticleSystem> contestantAParticle, contestantBParticle, contestantCParticle;
     int skinCount = 0;

@@ -57,8 +57,7 @@ void MenuSkinOfferScratch::OnShowStart() {
 }
 
 void MenuSkinOfferScratch::OnShowEnd() {
-    Ui::OnShowEnd();
-    showcase.OnShown();
+    ShowcaseScreen::OnShowEnd();
     if (showcase.Empty())
         return;
     TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();

@@ -2,9 +2,8 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "framework/ui/screens/Ui.h"
 #include "meta/screens/skin_offers/ScratchCardHelper.h"
-#include "meta/screens/skin_offers/SkinShowcase.h"
+#include "meta/screens/skin_offers/ShowcaseScreen.h"
 
 namespace topsix::Contestants {
 class Contestant;
@@ -16,10 +15,10 @@ class ParticleSystem;
 
 /// A scratch card: the finger wipes off its coat to find the first skin of the offer beneath, and once most of it is
 /// clear the skin may be claimed for a video.
-class MenuSkinOfferScratch : public Ui<MenuSkinOfferScratch> {
+class MenuSkinOfferScratch : public ShowcaseScreen<MenuSkinOfferScratch> {
 public:
-    void SetOnFinishCallback(Callback<> callback) { showcase.SetOnFinishCallback(std::move(callback)); }
-    const SkinShowcase& Showcase() const { return showcase; }
+    MenuSkinOfferScratch() : ShowcaseScreen("Skin_offer_scratch", "SkinScratch") {}
+
     /// While the card waits for the finger.
     const Handle<MenuSkinOfferScratchs::ScratchCardHelper>& Helper() const { return helper; }
 
@@ -28,7 +27,6 @@ public:
         if (scratched)
             showcase.Buy(this, buttons, contestant);
     }
-    void ButtonSkip() { showcase.Finish(); }
     void ScratchCardOnStart();
     void ScratchCardOnCompleted();
 
@@ -42,7 +40,6 @@ protected:
 private:
     void DropHelper();
 
-    SkinShowcase showcase{"Skin_offer_scratch", "SkinScratch"};
     Handle<Contestants::Contestant> contestant;
     Handle<CanvasGroup> banner, cardCanvasGroup, scratchMeCanvasGroup, buttons, buttonFree;
     Handle<SceneObject> cardContent;
