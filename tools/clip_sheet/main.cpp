@@ -3,10 +3,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Renderer.h"
-#include "platform/OffscreenContext.h"
+#include "sheet/SheetStudio.h"
 #include "sheet/WriteSheet.h"
-#include "support/HeadlessRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -46,8 +44,7 @@ struct Options {
 class Sheet {
 public:
     explicit Sheet(Options given) : options(std::move(given)) {
-        run.Host().display.width = options.height * 4 / 5;
-        run.Host().display.height = options.height;
+        studio.SetSize(options.height * 4 / 5, options.height);
         if (options.clips.empty())
             for (const std::string& path : Assets::List(clipFolder))
                 if (!path.ends_with("/blink"))
@@ -55,7 +52,7 @@ public:
     }
 
     platform::Picture Draw() {
-        const int strips = static_cast<int>(options.clips.size()), width = run.Host().display.width;
+        const int strips = static_cast<int>(options.clips.size()), width = studio.Run().Host().display.width;
         const int rows = (strips + options.columns - 1) / options.columns;
         platform::Picture sheet(options.columns * options.frames * width, rows * options.height);
         for (int strip = 0; strip < strips; ++strip)
@@ -73,25 +70,15 @@ private:
         const std::string caption = frame == 0 ? options.clips[strip] : fmt::format("{:.2f}", time);
         const std::string& costume = options.costumes[strip % options.costumes.size()];
         const bool shaded = (strip / options.columns + strip % options.columns) % 2;
-        SceneObject* scene = run.Build(fmt::format(stage, path, caption, costume, tints[strip % std::size(tints)],
-                                                   shaded ? "floor" : "cream", options.turn));
-        scene->GetComponentInChildren<Animator>()->speed = time * HeadlessRun::framesPerSecond;
-        run.Frames();
-        platform::Picture picture = renderer.DrawToPicture();
-        scene->SetActive(false);
-        scene->Destroy();
-        return picture;
-    }
-
-    static void Paste(const platform::Picture& cell, platform::Picture& sheet, int left, int top) {
-        for (int row = 0; row < cell.height; ++row)
-            std::copy_n(&cell.At(0, row), cell.width, &sheet.At(left, top + row));
+        return studio.Draw(fmt::format(stage, path, caption, costume, tints[strip % std::size(tints)],
+                                       shaded ? "floor" : "cream", options.turn),
+                           [time](SceneObject& scene) {
+                               scene.GetComponentInChildren<Animator>()->speed = time * HeadlessRun::framesPerSecond;
+                           });
     }
 
     Options options;
-    HeadlessRun run;
-    platform::OffscreenContext context;
-    Renderer renderer;
+    SheetStudio studio;
 };
 
 } // namespace

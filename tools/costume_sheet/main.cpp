@@ -1,10 +1,8 @@
 // Draws a card of each of the cast's costumes onto one picture. Each figure is a portrait, as the shop shows it.
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Renderer.h"
-#include "platform/OffscreenContext.h"
+#include "sheet/SheetStudio.h"
 #include "sheet/WriteSheet.h"
-#include "support/HeadlessRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -138,21 +136,16 @@ public:
         const float pitchX = (options.width - 52.f) / columns, cardX = pitchX - 28, cardY = cardX * 1.16f;
         const float pitchY = cardY + 34, top = 230;
         const int height = static_cast<int>(top + rows * pitchY + 30);
-        run.Host().display.width = options.width;
-        run.Host().display.height = height;
+        studio.SetSize(options.width, height);
         std::string cards;
         for (int index = 0; index < count; ++index)
             cards += Card(index) + ", ";
         const std::string caption = fmt::format("One body, {} costumes. The head keeps the contestant's tint.", count);
-        SceneObject* scene = run.Build(fmt::format(
-            fmt::runtime(sheet), fmt::arg("width", options.width), fmt::arg("height", height),
-            fmt::arg("columns", columns), fmt::arg("pitchX", pitchX), fmt::arg("pitchY", pitchY),
-            fmt::arg("cardX", cardX), fmt::arg("cardY", cardY), fmt::arg("top", top), fmt::arg("caption", caption),
-            fmt::arg("cards", cards), fmt::arg("wide", options.width >= 2000)));
-        run.Frames();
-        platform::Picture picture = renderer.DrawToPicture();
-        scene->Destroy();
-        return picture;
+        return studio.Draw(fmt::format(fmt::runtime(sheet), fmt::arg("width", options.width),
+                                       fmt::arg("height", height), fmt::arg("columns", columns),
+                                       fmt::arg("pitchX", pitchX), fmt::arg("pitchY", pitchY), fmt::arg("cardX", cardX),
+                                       fmt::arg("cardY", cardY), fmt::arg("top", top), fmt::arg("caption", caption),
+                                       fmt::arg("cards", cards), fmt::arg("wide", options.width >= 2000)));
     }
 
 private:
@@ -170,9 +163,7 @@ private:
     }
 
     Options options;
-    HeadlessRun run;
-    platform::OffscreenContext context;
-    Renderer renderer;
+    SheetStudio studio;
 };
 
 } // namespace

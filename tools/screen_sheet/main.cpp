@@ -3,15 +3,13 @@
 // a whole game's run take half an hour. A script's "# place JSON" line answers the game's lookups of where the player
 // is, from a server on this machine, so that the consent form and the privacy page can be seen.
 
-#include "engine/render/Renderer.h"
-#include "platform/OffscreenContext.h"
 #include "playtest/Arguments.h"
 #include "playtest/Commands.h"
 #include "playtest/Device.h"
 #include "playtest/ErrorWatch.h"
 #include "playtest/Options.h"
+#include "sheet/SheetStudio.h"
 #include "sheet/WriteSheet.h"
-#include "support/HeadlessRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -146,11 +144,6 @@ platform::Picture Shrink(const platform::Picture& picture, int factor) {
     return small;
 }
 
-void Paste(const platform::Picture& cell, platform::Picture& sheet, int left, int top) {
-    for (int row = 0; row < cell.height; ++row)
-        std::copy_n(&cell.At(0, row), cell.width, &sheet.At(left, top + row));
-}
-
 struct Sheet {
     std::vector<std::string> scripts;
     std::string size = "540x1170";
@@ -169,21 +162,14 @@ struct Sheet {
         platform::Picture sheet(wide * cellX, (count + wide - 1) / wide * cellY);
         for (platform::Picture::Pixel& pixel : sheet.pixels)
             pixel = {0x26, 0x10, 0x4F, 0xFF};
-        HeadlessRun run;
-        platform::OffscreenContext context;
-        Renderer renderer;
-        run.Host().display.width = cellX;
-        run.Host().display.height = captionHeight;
+        SheetStudio studio;
+        studio.SetSize(cellX, captionHeight);
         for (int index = 0; index < count; ++index) {
             const int left = index % wide * cellX, top = index / wide * cellY;
             Paste(Shrink(shots[index].picture, shrink), sheet, left, top);
             std::string caption = fmt::format("{}. {}", index + 1, shots[index].caption);
             std::erase(caption, '"');
-            SceneObject* scene = run.Build(fmt::format(captionScene, caption));
-            run.Frames();
-            Paste(renderer.DrawToPicture(), sheet, left, top + cellY - captionHeight);
-            scene->SetActive(false);
-            scene->Destroy();
+            Paste(studio.Draw(fmt::format(captionScene, caption)), sheet, left, top + cellY - captionHeight);
         }
         return sheet;
     }
