@@ -61,10 +61,7 @@ void MenuSkinOfferGift::OnShowStart() {
     SkinShowcase::Dress(contestant, showcase.Skins().front());
     contestant->Hide();
 
-    banner->alpha = 0;
-    banner->GetObject()->SetLocalScale(Vec3(0));
-    TweenAlpha(banner, 1, 0.25f).From(0).SetDelay(0.25f).SetUnscaled();
-    TweenScale(banner->GetObject(), 1.f, 0.5f).From(0).SetDelay(0.25f).SetEase(Ease::OutBack).SetUnscaled();
+    ShowcaseTweens::Reveal(banner, 0.25f);
     Tween::DelayedCall(this, 0.75f, [this, box] {
         Play(dustParticle);
         Play(smokeParticle);

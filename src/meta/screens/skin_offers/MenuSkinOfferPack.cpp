@@ -68,10 +68,7 @@ void MenuSkinOfferPack::OnShowStart() {
     }
     const std::vector<Ref<Skin>>& skins = showcase.Skins();
 
-    countCanvasGroup->alpha = 0;
-    countCanvasGroup->GetObject()->SetLocalScale(Vec3(0));
-    TweenAlpha(countCanvasGroup, 1, 0.5f).From(0).SetDelay(0.75f).SetUnscaled();
-    TweenScale(countCanvasGroup->GetObject(), 1.f, 0.5f).From(0).SetDelay(0.75f).SetEase(Ease::OutBack).SetUnscaled();
+    ShowcaseTweens::Reveal(countCanvasGroup, 0.75f, 0.5f);
 
     animSequence = Sequence(this);
     ShowcaseTweens::InsertReveal(animSequence, 0.25f, banner);

@@ -50,18 +50,14 @@ void MenuSkinOfferScratch::OnShowStart() {
         return ShowcaseTweens::SetLive(buttons, false);
     SkinShowcase::Dress(contestant, showcase.Skins().front());
 
-    banner->alpha = 0;
-    banner->GetObject()->SetLocalScale(Vec3(0));
-    TweenAlpha(banner, 1, 0.25f).From(0).SetDelay(0.25f).SetUnscaled();
-    TweenScale(banner->GetObject(), 1.f, 0.5f).From(0).SetDelay(0.25f).SetEase(Ease::OutBack).SetUnscaled();
+    ShowcaseTweens::Reveal(banner, 0.25f);
 }
 
 void MenuSkinOfferScratch::OnShowEnd() {
     ShowcaseScreen::OnShowEnd();
     if (showcase.Empty())
         return;
-    TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();
-    TweenAlpha(cardCanvasGroup, 1, 0.25f).From(0).SetUnscaled();
+    ShowcaseTweens::Reveal(cardCanvasGroup);
     Tween::DelayedCall(this, helperDelay, [this] {
         if (!IsShownOrAlmost() || helper || showcase.Bought())
             return;
@@ -84,8 +80,7 @@ void MenuSkinOfferScratch::ScratchCardOnCompleted() {
         completeParticle->Play();
     buttonFree->blocksPointers = true;
     buttonFree->interactable = true;
-    TweenAlpha(buttonFree, 1, 0.25f).From(0).SetUnscaled();
-    TweenScale(buttonFree->GetObject(), 1.f, 0.5f).From(0).SetEase(Ease::OutBack).SetUnscaled();
+    ShowcaseTweens::Reveal(buttonFree);
     TweenScale(cardCanvasGroup->GetObject(), 1.f, 0.25f).From(2).SetEase(Ease::OutBack).SetUnscaled();
 }
 

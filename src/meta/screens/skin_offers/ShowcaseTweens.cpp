@@ -47,6 +47,15 @@ void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup
     sequence.Insert(time, TweenScale(group->GetObject(), 1.f, grow).From(0).SetEase(ease));
 }
 
+void Reveal(const Handle<CanvasGroup>& group, float delay, float fadeSeconds) {
+    if (!group)
+        return;
+    group->alpha = 0;
+    group->GetObject()->SetLocalScale(Vec3(0));
+    TweenAlpha(group, 1, fadeSeconds).From(0).SetDelay(delay).SetUnscaled();
+    TweenScale(group->GetObject(), 1.f, grow).From(0).SetDelay(delay).SetEase(Ease::OutBack).SetUnscaled();
+}
+
 void InsertButtonReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group) {
     if (!group)
         return;

@@ -20,6 +20,8 @@ void Reset(Sequence& sequence, const Handle<CanvasGroup>& buttons, const Handle<
 void ShowPrice(const Handle<CanvasGroup>& group);
 /// Fades in over 0.25 s while it grows from nothing over 0.5 s.
 void InsertReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group, Ease grow = Ease::OutBack);
+/// The same on its own, in unscaled time, from `delay` on, fading in over `fadeSeconds`.
+void Reveal(const Handle<CanvasGroup>& group, float delay = 0, float fadeSeconds = 0.25f);
 /// The same for a button, which takes taps from then on.
 void InsertButtonReveal(const Sequence& sequence, float time, const Handle<CanvasGroup>& group);
 
