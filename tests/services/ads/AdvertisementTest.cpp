@@ -1,5 +1,6 @@
 #include "services/ads/VorlaAdvertisement.h"
 
+#include "engine/scene/RectTransform.h"
 #include "framework/input/VorlaTouch.h"
 #include "framework/ui/safe_area/BannerState.h"
 #include "services/ads/AdsTest.h"
@@ -155,6 +156,19 @@ TEST_F(AdvertisementTest, TheRewardAnswersBeforeTheCardClosesAndTheCloseAddsNoth
     Wait(loadTime);
     EXPECT_THAT(log, ElementsAre("Show Hint", "Hide true", "Answer true"));
     EXPECT_TRUE(Ads().IsRewardedReady()) << "the next video loads as soon as this one is closed";
+}
+
+TEST_F(AdvertisementTest, TheCardKeepsItsCloseButtonAndLabelOffTheNotch) {
+    host.display = {1080, 2400, {.bottom = 96, .top = 133}, 420};
+    Frames();
+    Start(MediationTypes::Lumaro);
+    Wait(loadTime);
+    Request();
+    Frames();
+    const SceneObject& card = *Card().GetObject();
+    for (const char* corner : {"Close", "Sponsored"})
+        EXPECT_LE(card.Search(corner)->GetRect()->WorldRect().Max().y, 2400 - 133) << corner;
+    Card().ButtonClose();
 }
 
 TEST_F(AdvertisementTest, ListenersOfAShowFindTheVideoAlreadyCounted) {
