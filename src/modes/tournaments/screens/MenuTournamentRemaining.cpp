@@ -22,9 +22,7 @@ void MenuTournamentRemaining::Check(const Checker& check) const {
 
 void MenuTournamentRemaining::OnShowStart() {
     Ui::OnShowStart();
-    buttonTween.Kill();
-    TapToContinue::SetButton(fullScreenButton, false);
-    TapToContinue::Fade(tapToContinueCanvasGroup, 0, 0);
+    TapToContinue::Withdraw(buttonTween, tapToContinueCanvasGroup, fullScreenButton);
     TapToContinue::PopIn(remainingCanvasGroup);
 }
 
@@ -41,8 +39,7 @@ void MenuTournamentRemaining::SetRemainingCount(int from, int to, float duration
 }
 
 void MenuTournamentRemaining::DisplayTapToContinue() {
-    TapToContinue::Fade(tapToContinueCanvasGroup, 1, tapFade, tapDelay);
-    TapToContinue::SetButtonLater(this, buttonTween, fullScreenButton, tapDelay);
+    TapToContinue::Offer(this, buttonTween, tapToContinueCanvasGroup, fullScreenButton, tapFade, tapDelay);
 }
 
 } // namespace topsix

@@ -27,10 +27,8 @@ void MenuTournamentVictory::OnShowStart() {
     playerNameText->color = Settings::Instance()->playerContestantColor.ui;
     playerNameText->SetText(Game::Instance()->playerSave->PlayerName());
     TapToContinue::PopIn(victoryCanvasGroup);
-    TapToContinue::SetButton(fullScreenButton, false);
-    TapToContinue::Fade(tapToContinueCanvasGroup, 0, 0);
-    TapToContinue::Fade(tapToContinueCanvasGroup, 1, tapFade, tapDelay);
-    TapToContinue::SetButtonLater(this, buttonTween, fullScreenButton, tapDelay);
+    TapToContinue::Withdraw(buttonTween, tapToContinueCanvasGroup, fullScreenButton);
+    TapToContinue::Offer(this, buttonTween, tapToContinueCanvasGroup, fullScreenButton, tapFade, tapDelay);
 }
 
 } // namespace topsix

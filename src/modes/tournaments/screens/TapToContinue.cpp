@@ -35,7 +35,15 @@ void SetButton(const Handle<SceneObject>& button, bool on) {
     button->SetActive(on);
 }
 
-void SetButtonLater(const Tracked* owner, Tween& later, const Handle<SceneObject>& button, float delay) {
+void Withdraw(Tween& later, const Handle<CanvasGroup>& group, const Handle<SceneObject>& button) {
+    later.Kill();
+    SetButton(button, false);
+    Fade(group, 0, 0);
+}
+
+void Offer(const Tracked* owner, Tween& later, const Handle<CanvasGroup>& group, const Handle<SceneObject>& button,
+           float duration, float delay) {
+    Fade(group, 1, duration, delay);
     later.Kill();
     later = Tween::DelayedCall(owner, delay, [button] {
         if (button)

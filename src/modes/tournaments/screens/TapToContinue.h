@@ -15,8 +15,12 @@ void Fade(const Handle<CanvasGroup>& group, float alpha, float duration, float d
 void PopIn(const Handle<CanvasGroup>& group);
 /// On or off at once; a button that is off takes no tap.
 void SetButton(const Handle<SceneObject>& button, bool on);
-/// Switches the button on after `delay`, replacing the switch that `later` holds.
-void SetButtonLater(const Tracked* owner, Tween& later, const Handle<SceneObject>& button, float delay);
+/// Takes the tap away at once: the switch that `later` holds is dropped, the button is off and the group transparent.
+void Withdraw(Tween& later, const Handle<CanvasGroup>& group, const Handle<SceneObject>& button);
+/// Offers the tap after `delay`: the group fades in over `duration`, and the button comes on by the switch that `later`
+/// then holds, in place of the one it held.
+void Offer(const Tracked* owner, Tween& later, const Handle<CanvasGroup>& group, const Handle<SceneObject>& button,
+           float duration, float delay);
 
 } // namespace TapToContinue
 } // namespace topsix
