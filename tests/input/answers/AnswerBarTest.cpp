@@ -29,6 +29,20 @@ bool Fits(const Label& label) {
     return lines.size.x <= room.size.x + 0.5f && lines.size.y - leading <= room.size.y + 0.5f;
 }
 
+/// Whether the label's whole lines, the space above the first and below the last included, lie on the shape behind
+/// them, so that accents and tails stay clear of its outline.
+bool WithinShape(const Label& label, const RectangleShape& shape) {
+    const Rect lines = label.GetLayout().Bounds(), face = shape.GetRect()->LocalRect();
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 1)}) {
+        const Vec3 world = label.GetObject()->TransformPoint(Vec3(lines.PointAt(corner), 0));
+        const Vec2 point = shape.GetObject()->InverseTransformPoint(world);
+        if (point.x < face.min.x - 0.5f || point.y < face.min.y - 0.5f || point.x > face.Max().x + 0.5f ||
+            point.y > face.Max().y + 0.5f)
+            return false;
+    }
+    return true;
+}
+
 const std::string longAnswer =
     "A very long answer from a remote bank, <b>drawn as it is</b>, that nobody would type in";
 
@@ -157,11 +171,13 @@ TEST_F(AnswerBarTest, EnterSubmitsOnceUntilSomethingIsTyped) {
 }
 
 TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
-    Answer towel, sunscreen, ball;
+    Answer towel, sunscreen, ball, pyjamas;
     towel.answer = "Towel";
     sunscreen.answer = "Sunscreen";
     ball.answer = longAnswer;
-    std::vector<GivenAnswer> slots{{towel, 34, true}, {sunscreen, 26, true}, {ball, 5, false}};
+    // Two short words, too long for one line at the full size.
+    pyjamas.answer = "Matching pyjamas";
+    std::vector<GivenAnswer> slots{{towel, 34, true}, {sunscreen, 26, true}, {ball, 5, false}, {pyjamas, 3, false}};
     auto player = std::make_shared<ContestantData>();
     player->type = ContestantTypes::Player;
     player->contestantColor.ui = Color{0, 0.5f, 1, 1};
@@ -176,7 +192,7 @@ TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
     Recap().Show();
     Frames();
 
-    ASSERT_EQ(Recap().answerBoxs.size(), 3u);
+    ASSERT_EQ(Recap().answerBoxs.size(), 4u);
     const auto& line = [&](int i) -> MenuAnswersRecaps::AnswerBox& { return *Recap().answerBoxs[i]; };
     EXPECT_EQ(line(0).background->color, player->contestantColor.ui);
     EXPECT_TRUE(line(0).key->IsActiveSelf());
@@ -189,6 +205,8 @@ TEST_F(AnswerBarTest, TheRecapColoursEachSlotByItsFinderAndContinuesOnce) {
     EXPECT_EQ(line(2).answerText->ShownText(), ball.answer);
     EXPECT_TRUE(Fits(*line(2).answerText));
     EXPECT_EQ(line(2).scoreText->Text(), "5");
+    for (int i : {0, 2, 3})
+        EXPECT_TRUE(WithinShape(*line(i).answerText, *line(i).background)) << "line " << i;
 
     Recap().ButtonContinue();
     Recap().ButtonContinue();
