@@ -71,6 +71,8 @@ TEST_F(CameraMatchTest, BothContestantsStayInsideTheGameAreaOnEveryScreenShape) 
         Resize(width, height);
         camera->Transition(0);
         Frames(2);
+        // The camera is current already: it eases towards the new shape, and is judged once it is there.
+        Wait(camera->smoothTime * 5);
         const Rect area = GameArea();
         for (const char* side : {"Contestants/Player", "Contestants/Opponent"}) {
             const Rect seen = Outline(side);
