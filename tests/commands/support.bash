@@ -2,7 +2,8 @@
 set -euo pipefail
 build=$BUILD_FOLDER
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+# A run that leaves a file named FAILED in it keeps the scratch folder for a look.
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; [[ -e $scratch/FAILED ]] || rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch/standard LC_ALL=C.UTF-8
 # Without an address, SDL would try to start a message bus.

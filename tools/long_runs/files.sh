@@ -17,14 +17,12 @@
 
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
-work=$(mktemp -d)
-# A failed run keeps its files for a look.
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; [[ -e $work/FAILED ]] || rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/standard LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled:
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+BUILD_FOLDER=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
+# The command tests' ground: a scratch folder that is the working one and goes at the end, and fail.
+source "$tools/../../tests/commands/support.bash"
+work=$scratch
 
+# A failed run keeps its files for a look.
 fail() {
   echo "FAILED: $*" >&2
   echo "the files are kept in $work" | tee "$work/FAILED" >&2

@@ -11,23 +11,16 @@
 # broke it is kept in fuzz-failure-<reader> of the current folder.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
+BUILD_FOLDER=$(cd "${BUILD_FOLDER:-$tools/../../build}" && pwd)
 sanitized=$(cd "${SANITIZED_BUILD_FOLDER:-$tools/../../build-sanitize}" && pwd)
 runs=${1:-100000}
 seed=${2:-1}
 jobs=${JOBS:-4}
 keep=$PWD
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-cd "$work"
-export XDG_DATA_HOME=$work/standard LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled:
+# The command tests' ground: a scratch folder that is the working one and goes at the end, and fail.
+source "$tools/../../tests/commands/support.bash"
+work=$scratch
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
 
 # The profiles whose files the inputs start from.
 printf '%s\n' "until MenuHome 30" "autoplay win until MenuTournamentTicket 3" >mid.play
