@@ -114,6 +114,10 @@ TEST_F(SkinShowcaseTest, AShowcaseThatTheOfferCannotFillFinishesAtOnce) {
     Open<MenuSkinOfferScratch>();
     EXPECT_EQ(finished, 4);
     EXPECT_TRUE(Events("Show_skin").empty());
+    // With nothing staged, nothing is there to tap.
+    EXPECT_FALSE(Group<MenuSkinOfferDance>("Buttons").interactable);
+    EXPECT_FALSE(Group<MenuSkinOfferExplosion>("Buttons").interactable);
+    EXPECT_FALSE(Group<MenuSkinOfferScratch>("Buttons").interactable);
 }
 
 TEST_F(SkinShowcaseTest, TheSingleShowcasesGiveTheFirstSkinForTheirOwnVideo) {

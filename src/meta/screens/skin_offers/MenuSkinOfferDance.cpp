@@ -18,9 +18,8 @@ void MenuSkinOfferDance::OnShowStart() {
     ShowcaseTweens::Reset(animSequence, buttons, banner, buttonFree);
     ShowcaseTweens::ShowPrice(linePrice);
     linePrice->alpha = 0;
-    if (!showcase.Open(1))
-        return ShowcaseTweens::SetLive(buttons, false);
-    SkinShowcase::Dress(contestant, showcase.Skins().front());
+    if (!showcase.OpenOn(contestant, buttons))
+        return;
     SkinShowcase::DanceSoon(this, contestant);
 
     animSequence = Sequence(this);

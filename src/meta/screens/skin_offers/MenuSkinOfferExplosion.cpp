@@ -23,9 +23,8 @@ void MenuSkinOfferExplosion::OnShowStart() {
     ShowcaseTweens::ShowPrice(price);
     price->alpha = 1;
     price->GetObject()->SetLocalScale(Vec3(1));
-    if (!showcase.Open(1))
-        return ShowcaseTweens::SetLive(buttons, false);
-    SkinShowcase::Dress(contestant, showcase.Skins().front());
+    if (!showcase.OpenOn(contestant, buttons))
+        return;
     SkinShowcase::DanceSoon(this, contestant);
 
     animSequence = Sequence(this);

@@ -46,9 +46,8 @@ void MenuSkinOfferScratch::OnShowStart() {
     ShowcaseTweens::SetLive(buttonFree, false);
     buttonFree->GetObject()->SetLocalScale(Vec3(0));
     ShowcaseTweens::SetLive(buttons, true);
-    if (!showcase.Open(1))
-        return ShowcaseTweens::SetLive(buttons, false);
-    SkinShowcase::Dress(contestant, showcase.Skins().front());
+    if (!showcase.OpenOn(contestant, buttons))
+        return;
 
     ShowcaseTweens::Reveal(banner, 0.25f);
 }

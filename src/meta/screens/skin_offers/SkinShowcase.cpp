@@ -13,6 +13,7 @@
 #include "match/screens/popups/RewardedOffer.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/collections/skins/SkinManager.h"
+#include "meta/screens/skin_offers/ShowcaseTweens.h"
 #include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
@@ -44,6 +45,15 @@ bool SkinShowcase::Open(std::size_t count) {
     manager->GetSkinLibrary()->Save();
     for (const Ref<Skin>& skin : skins)
         VorlaEvent("Show_skin").AddParameter("Skin_ID", skin->OldId()).AddParameter("Where", where).Send();
+    return true;
+}
+
+bool SkinShowcase::OpenOn(const Handle<Contestants::Contestant>& avatar, const Handle<CanvasGroup>& buttons) {
+    if (!Open(1)) {
+        ShowcaseTweens::SetLive(buttons, false);
+        return false;
+    }
+    Dress(avatar, skins.front());
     return true;
 }
 

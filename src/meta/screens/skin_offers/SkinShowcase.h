@@ -31,6 +31,8 @@ public:
     /// At each show: takes the first `count` skins of the offer, counts each as shown once more, saves the library
     /// once and reports each. Takes none and answers false when the offer holds fewer.
     bool Open(std::size_t count);
+    /// `Open` for the first skin alone, which the avatar then wears; when the offer is empty, the buttons go dead.
+    bool OpenOn(const Handle<Contestants::Contestant>& avatar, const Handle<CanvasGroup>& buttons);
     /// From the screen's end of showing.
     void OnShown();
     const std::vector<Ref<Skin>>& Skins() const { return skins; }
