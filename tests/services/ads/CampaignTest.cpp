@@ -1,5 +1,6 @@
 #include "services/ads/campaign/MonetizrManager.h"
 
+#include "engine/scene/RectTransform.h"
 #include "meta/collections/skins/Skin.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "platform/Files.h"
@@ -80,6 +81,18 @@ TEST_F(CampaignTest, ACardClosedBeforeItsClaimPaysNothing) {
     PlayCampaign(false);
     EXPECT_EQ(Player().Currency(), 0);
     EXPECT_TRUE(Sdk().IsActiveAndEnabled());
+}
+
+TEST_F(CampaignTest, TheCardKeepsItsCloseButtonAndLabelOffTheNotch) {
+    host.display = {1080, 2400, {.bottom = 96, .top = 133}, 420};
+    Frames();
+    Start();
+    Campaigns().ShowTeaser();
+    Sdk().Teaser()->ButtonCampaign();
+    Frames();
+    const SceneObject& card = *Sdk().Card()->GetObject();
+    for (const char* corner : {"Close", "Sponsored"})
+        EXPECT_LE(card.Search(corner)->GetRect()->WorldRect().Max().y, 2400 - 133) << corner;
 }
 
 TEST_F(CampaignTest, TheSkinRewardEquipsAnUnownedDefaultSkinAndNothingOnceAllAreOwned) {
