@@ -63,8 +63,8 @@ protected:
     }
 };
 
-/// The game area lies between the question card and the keyboard: both contestants stay inside it and fill a fair
-/// part of it, on a phone, a tall phone and a tablet.
+/// The game area lies between the question card and the keyboard: both contestants stay inside it and fill
+/// about half its height, on a phone, a tall phone and a tablet.
 TEST_F(CameraMatchTest, BothContestantsStayInsideTheGameAreaOnEveryScreenShape) {
     ASSERT_TRUE(camera);
     for (const auto& [width, height] : {std::pair{540, 1170}, {1080, 2400}, {768, 1024}}) {
@@ -80,7 +80,7 @@ TEST_F(CameraMatchTest, BothContestantsStayInsideTheGameAreaOnEveryScreenShape) 
             EXPECT_LE(seen.Max().y, area.Max().y) << width << "x" << height << " " << side << ": under the question";
             EXPECT_GE(seen.min.x, 0) << width << "x" << height << " " << side;
             EXPECT_LE(seen.Max().x, float(width)) << width << "x" << height << " " << side;
-            EXPECT_GT(seen.size.y, area.size.y * 0.25f) << width << "x" << height << " " << side << ": too small";
+            EXPECT_GT(seen.size.y, area.size.y * 0.48f) << width << "x" << height << " " << side << ": too small";
         }
     }
 }
