@@ -13,6 +13,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/ui/pointers/Reach.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "framework/localization/elements/ElementString.h"
 #include "input/keyboards/ui/Key.h"
 #include "input/keyboards/ui/UiKeyboard.h"
@@ -123,6 +124,20 @@ bool Skipped(const Tappable& target, const AutoplayGoal& goal, bool shopping) {
     return shopping || !target.object->GetComponentInParents<MenuShop>();
 }
 
+/// An open list covers the way out of its screen; a tap on the option that it shows already closes it and changes
+/// nothing.
+const Tappable* OpenListChoice(const std::vector<Tappable>& targets) {
+    for (const Tappable& target : targets) {
+        const Dropdown* list = target.object->GetComponentInParents<Dropdown>();
+        if (!list || !list->IsOpen() || !target.object->GetComponent<Toggle>())
+            continue;
+        const auto shown = static_cast<std::size_t>(list->Value());
+        if (shown < list->Options().size() && target.object->name == list->Options()[shown])
+            return &target;
+    }
+    return nullptr;
+}
+
 /// Where to tap to go on or to answer what is asked; nowhere while the screen asks nothing.
 std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayGoal& goal, bool shopping) {
     if (const std::optional<std::optional<Vec2>> door = ChooseDoor(targets, goal))
@@ -134,6 +149,8 @@ std::optional<Vec2> Choose(const std::vector<Tappable>& targets, const AutoplayG
             for (const Tappable& target : targets)
                 if (Action(*target.object) == name && !Skipped(target, goal, shopping))
                     return target.point;
+    if (const Tappable* choice = OpenListChoice(targets))
+        return choice->point;
     // The hint that was granted before the match.
     if (goal.win)
         for (const Tappable& target : targets)
