@@ -67,6 +67,10 @@ void Game::OnFirstFrame() {
     GameStartup::Start(*this);
 }
 
+PlayerSave& Game::Player() {
+    return *Instance()->playerSave;
+}
+
 void Game::LoadRecords() {
     LoadLanguage();
     LoadPlayerRecords();

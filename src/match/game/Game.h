@@ -23,6 +23,9 @@ public:
     Ref<InGameSave> inGameSave;
     Ref<LocalizationSave> localizationSave;
 
+    /// The player's record, from `LoadRecords` on.
+    static PlayerSave& Player();
+
     /// Loads the records and sets the locale. The first frame does it, then starts the game; a scene that shows a part
     /// of the game without its start calls it first, once, and the first frame then leaves the game as it is.
     void LoadRecords();

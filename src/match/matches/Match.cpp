@@ -24,10 +24,6 @@ constexpr int keysForChestroom = 2;
 /// A won match offers skins when more than this many could be offered.
 constexpr int skinsForOffer = 2;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 } // namespace
 
 void Match::RoundSettings::Check(const Checker& check) const {
@@ -67,7 +63,10 @@ void Match::InitializeMatch() {
 void Match::StartMatch() {
     EventBus::Get<OnMatchStart>().Invoke();
     stage->StartMatch(*this);
-    VorlaAnalytics::Instance()->EventCustom("Series_start").AddParameter("Series_num", Player().SeriesNum()).Send();
+    VorlaAnalytics::Instance()
+        ->EventCustom("Series_start")
+        .AddParameter("Series_num", Game::Player().SeriesNum())
+        .Send();
     StartNextRound();
 }
 
@@ -124,7 +123,7 @@ void Match::RoundCompleted(int completedRound) {
 
 void Match::EndMatch() {
     const ResultTypes result = Result();
-    PlayerSave& player = Player();
+    PlayerSave& player = Game::Player();
     VorlaAnalytics::Instance()
         ->EventCustom("Series_end")
         .AddParameter("Winner", result == ResultTypes::Win ? "P1" : "P2")
@@ -152,7 +151,7 @@ void Match::EndMatch() {
 
 void Match::EndWonMatch(ResultTypes result) {
     // Both are taken before the punishment, which may change neither.
-    const bool enoughKeys = Player().Key() > keysForChestroom;
+    const bool enoughKeys = Game::Player().Key() > keysForChestroom;
     const bool offerSkins = stage->OfferableSkinCount() > skinsForOffer;
 
     sequence = TaskSequence(this);
@@ -166,7 +165,7 @@ void Match::EndWonMatch(ResultTypes result) {
             .AddTaskCondition([this](TaskCondition& step) {
                 stage->ShowChestroom(*this, {this, [next = step.Condition()](bool visited) {
                                                  if (visited) {
-                                                     PlayerSave& player = Player();
+                                                     PlayerSave& player = Game::Player();
                                                      player.ResetKey();
                                                      player.IncrementChestCounter(1);
                                                      player.Save();

@@ -27,10 +27,6 @@ namespace {
 constexpr float skipChangeDelay = 0.25f;
 constexpr float skipPlayDelay = 2;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 QuestionSave& Record() {
     return MatchManager::Instance()->GetQuestionSave();
 }
@@ -71,7 +67,7 @@ void Round::BeginQuestion(bool drawQuestion) {
     question->Initialize();
     ++questionNumber;
 
-    LMAnalytics::NewProgressionEvent(LevelStatus::Start, std::to_string(Player().SeriesNum()),
+    LMAnalytics::NewProgressionEvent(LevelStatus::Start, std::to_string(Game::Player().SeriesNum()),
                                      std::to_string(record.NumberOfQuestionStarted()), -1);
     VorlaAnalytics::Instance()
         ->EventCustom("Game_start")
@@ -87,10 +83,10 @@ void Round::BeginQuestion(bool drawQuestion) {
 const Ref<Contestants::ContestantAi>& Round::GetOpponentContestantAi() {
     const Settings& settings = *Settings::Instance();
     Contestants::DifficultyInputs inputs;
-    inputs.victoriesLastRounds = Player().VictoriesLastRounds();
+    inputs.victoriesLastRounds = Game::Player().VictoriesLastRounds();
     inputs.numberOfQuestionStarted = Record().NumberOfQuestionStarted();
     inputs.roundIndex = roundIndex;
-    inputs.tournamentNum = Player().TournamentNum();
+    inputs.tournamentNum = Game::Player().TournamentNum();
     inputs.currentDifficulty = difficulty;
     inputs.profileCount = static_cast<int>(settings.contestantAis.size());
     difficulty = Contestants::ChooseDifficulty(inputs);
@@ -98,7 +94,7 @@ const Ref<Contestants::ContestantAi>& Round::GetOpponentContestantAi() {
 }
 
 void Round::Intro_Start() {
-    const PlayerSave& player = Player();
+    const PlayerSave& player = Game::Player();
     const RemoteConfigList& remote = VorlaRemoteConfig::Instance()->RemoteConfigs();
     const MatchTournament& tournament = match->Tournament();
     const bool tutorial = tournament.IsTutorial();
@@ -213,7 +209,7 @@ void Round::Outro_Start() {
     record.Save();
     isCompleted = true;
 
-    PlayerSave& player = Player();
+    PlayerSave& player = Game::Player();
     LMAnalytics::NewProgressionEvent(p < o ? LevelStatus::Fail : LevelStatus::Complete,
                                      std::to_string(player.SeriesNum()),
                                      std::to_string(record.NumberOfQuestionStarted() - 1), p);

@@ -32,10 +32,6 @@ constexpr float nextRoomSelect = 0.25f, cameraDelay = 0.5f, nextRoomBlend = 1.5f
 // Out.
 constexpr float doorCameraBlend = 1, arrowFade = 0.5f;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 DailyChallengeData& Data() {
     return *Settings::Instance()->dailyChallengeData;
 }
@@ -53,8 +49,8 @@ void DailyChallenge::PlayIntro() {
 }
 
 void DailyChallenge::Intro_Start() {
-    Player().IncrementNumberOfDailyChallengeStarted(1);
-    Player().Save();
+    Game::Player().IncrementNumberOfDailyChallengeStarted(1);
+    Game::Player().Save();
     const Handle<Room> first = rooms.front(), last = rooms.back();
     const float flight = blendPerRoom * static_cast<float>(rooms.size());
     sequence = TaskSequence(this);
@@ -106,8 +102,8 @@ void DailyChallenge::MovePlayer(const Answer& answer) {
 
 void DailyChallenge::ContinueToNextStep() {
     if (!Contains(contestantPlayings, contestantPlayer)) {
-        Player().IncrementNumberOfDailyChallengeCompletedLose(1);
-        Player().Save();
+        Game::Player().IncrementNumberOfDailyChallengeCompletedLose(1);
+        Game::Player().Save();
         const Handle<Door> door = rooms[currentRoom]->PlayerDoor();
         if (door && door->CameraDoor())
             door->CameraDoor()->Transition(doorCameraBlend);

@@ -58,10 +58,6 @@ constexpr float untilDance = 0.25f;
 constexpr float danceDelay = 0.5f;
 constexpr float untilPrize = 1;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 } // namespace
 
 void Room::Initialize(RoomTypes type, DailyChallenge::QuestionDifficulty* difficulty) {
@@ -197,7 +193,7 @@ void Room::ChooseAnswers() {
 void Room::PlayQuestionRoom() {
     ChooseAnswers();
     const Handle<DailyChallenge> level = DailyChallenge::Instance();
-    const float seconds = Player().NumberOfDailyChallengeStarted() <= 1 ? firstCounter : counter;
+    const float seconds = Game::Player().NumberOfDailyChallengeStarted() <= 1 ? firstCounter : counter;
 
     sequence.Destroy();
     sequence = TaskSequence(this);
@@ -261,8 +257,8 @@ void Room::PlayQuestionRoom() {
 }
 
 void Room::PlayVictoryRoom() {
-    Player().IncrementNumberOfDailyChallengeCompletedWin(1);
-    Player().Save();
+    Game::Player().IncrementNumberOfDailyChallengeCompletedWin(1);
+    Game::Player().Save();
 
     sequence.Destroy();
     sequence = TaskSequence(this);

@@ -170,7 +170,7 @@ void TournamentDefault::ShowOpponent(int index, Vec3 spot) {
 void TournamentDefault::ShowPlayerName() {
     if (!contestantPlayer)
         return;
-    contestantPlayer->SetName(Steps::Player().PlayerName(), Settings::Instance()->playerContestantColor.name);
+    contestantPlayer->SetName(Game::Player().PlayerName(), Settings::Instance()->playerContestantColor.name);
     contestantPlayer->ShowName(Steps::nameFade);
 }
 

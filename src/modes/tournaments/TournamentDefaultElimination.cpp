@@ -4,6 +4,7 @@
 #include "framework/core/extensions/Lists.h"
 #include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantLocomotion.h"
+#include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 #include "match/screens/popups/MenuRevive.h"
 #include "modes/tournaments/PointTournament.h"
@@ -50,7 +51,7 @@ void TournamentDefault::PlayRevive() {
             revive->Hide();
         if (revived)
             return MatchCompletedEnd(ResultTypes::Win);
-        Steps::DesignEvent("Game_Over", Steps::Player().TournamentNum());
+        Steps::DesignEvent("Game_Over", Game::Player().TournamentNum());
         Steps::TournamentEndEvent(false);
         // The same tournament again, since the number did not change, with a new level.
         TournamentManager& manager = *TournamentManager::Instance();

@@ -4,6 +4,7 @@
 #include "framework/cameras/VorlaCamera.h"
 #include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantLocomotion.h"
+#include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/home/MenuHome.h"
@@ -34,7 +35,7 @@ constexpr float completedMode = 0.5f;
 /// The interval's factor of the remote setting: the first bracket always fills at its own pace.
 float FastFactor() {
     const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-    return remote && Steps::Player().TournamentNum() > 1 ? remote->RemoteConfigs().FastMenuFactor() : 1.f;
+    return remote && Game::Player().TournamentNum() > 1 ? remote->RemoteConfigs().FastMenuFactor() : 1.f;
 }
 
 Handle<MenuTournamentSearching> Searching() {

@@ -76,7 +76,7 @@ void TournamentDefault::SaveTournament() {
         match->SaveMatchSave();
         round = std::max(0, match->RoundIndex());
     }
-    record.tournamentNum = Steps::Player().TournamentNum();
+    record.tournamentNum = Game::Player().TournamentNum();
     record.matchNum = matchCompleted;
     record.roundNum = round;
     record.SetSaveAt();

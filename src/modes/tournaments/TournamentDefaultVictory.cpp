@@ -3,6 +3,7 @@
 #include "framework/cameras/ManagedCamera.h"
 #include "match/contestants/Contestant.h"
 #include "match/contestants/ContestantLocomotion.h"
+#include "match/game/Game.h"
 #include "match/placement/PointGeneratorCircle.h"
 #include "match/saves/PlayerSave.h"
 #include "match/screens/intros/MenuTransition.h"
@@ -40,7 +41,7 @@ void HideIfDisplayed(TaskCondition& step, const Handle<Screen>& screen) {
 } // namespace
 
 void TournamentDefault::PlayWinTournament() {
-    PlayerSave& player = Steps::Player();
+    PlayerSave& player = Game::Player();
     Steps::DesignEvent("Tournament_Victory", player.TournamentNum());
     Steps::TournamentEndEvent(true);
     const TournamentData won =
@@ -137,7 +138,7 @@ void TournamentDefault::PlayWinTournament() {
         });
     if (askRating)
         victory.AddTaskCondition([](TaskCondition& step) {
-            PlayerSave& record = Steps::Player();
+            PlayerSave& record = Game::Player();
             record.SetRatingPopupDisplayed(true);
             record.Save();
             const Handle<MenuRatingPopup> rating = MenuRatingPopup::Instance();
@@ -154,7 +155,7 @@ void TournamentDefault::PlayWinTournament() {
         });
     victory
         .AddTaskCondition([](TaskCondition& step) {
-            PlayerSave& record = Steps::Player();
+            PlayerSave& record = Game::Player();
             record.IncrementTournamentNum(1);
             record.Save();
             const Handle<MenuTournamentTicket> ticket = MenuTournamentTicket::Instance();
@@ -184,7 +185,7 @@ void TournamentDefault::LoadNextTournament() const {
                                     ticket->Hide();
                                 if (Tournament* next = manager.CurrentTournament())
                                     next->PlayTournament({});
-                                Steps::DesignEvent("Join_Tournament_Ticket", Steps::Player().TournamentNum());
+                                Steps::DesignEvent("Join_Tournament_Ticket", Game::Player().TournamentNum());
                             }});
 }
 

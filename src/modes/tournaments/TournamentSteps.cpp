@@ -31,10 +31,6 @@ void HideDisplayed(TaskCondition& step) {
 
 } // namespace
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 void SetSceneryState(Scenery::SceneryStates state) {
     if (const Handle<Scenery> scenery = Scenery::Instance()) {
         scenery->SetSceneryState(state);
@@ -102,7 +98,7 @@ void DesignEvent(const std::string& name, int value) {
 void TournamentStartEvent() {
     VorlaAnalytics::Instance()
         ->EventCustom("Tournament_start")
-        .AddParameter("Tournament_num", Player().TournamentNum())
+        .AddParameter("Tournament_num", Game::Player().TournamentNum())
         .Send();
 }
 
@@ -110,7 +106,7 @@ void TournamentEndEvent(bool victory) {
     VorlaAnalytics::Instance()
         ->EventCustom("Tournament_end")
         .AddParameter("Victory", victory ? 1 : 0)
-        .AddParameter("Tournament_num", Player().TournamentNum())
+        .AddParameter("Tournament_num", Game::Player().TournamentNum())
         .Send();
 }
 

@@ -7,13 +7,12 @@
 
 #include <string>
 
-// What the tournaments' flows share: the player's record, the stage's state, the home's opening, the face-off's layer,
-// the screens that stand over the podium and the tournament's events.
+// What the tournaments' flows share: the stage's state, the home's opening, the face-off's layer, the screens that
+// stand over the podium and the tournament's events.
 
 namespace topsix {
 
 class ManagedCamera;
-class PlayerSave;
 class TaskCondition;
 class Tracked;
 namespace Contestants {
@@ -28,7 +27,6 @@ constexpr float popDuration = 0.5f;
 /// In the face-off the avatars' shadows come up a moment after its screen starts to fade in.
 constexpr float shadowDelay = 0.5f, shadowFade = 0.5f, faceOffFade = 1;
 
-PlayerSave& Player();
 /// Out of a match the stage shows none of its props.
 void SetSceneryState(Scenery::SceneryStates state);
 /// Its walker switched to kinematic, or activated so, and the avatar put at the spot.

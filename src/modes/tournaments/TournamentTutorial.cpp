@@ -97,7 +97,7 @@ void TournamentTutorial::SaveTournament() {
         return;
     match->SaveMatchSave();
     InGameSave& save = *Game::Instance()->inGameSave;
-    save.tournamentNum = Steps::Player().TournamentNum();
+    save.tournamentNum = Game::Player().TournamentNum();
     save.matchNum = 0;
     save.roundNum = std::max(0, match->RoundIndex());
     save.SetSaveAt();

@@ -1,3 +1,4 @@
+#include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 #include "meta/screens/popups/BackgroundBlackDefault.h"
 #include "modes/tournaments/MenuTournamentTicket.h"
@@ -17,14 +18,14 @@ void TournamentTutorial::MatchCompletedStart(ResultTypes result, Callback<> call
     Steps::TournamentEndEvent(won);
     if (!won)
         return callback.Invoke();
-    Steps::Player().IncrementTournamentNum(1);
-    Steps::Player().Save();
+    Game::Player().IncrementTournamentNum(1);
+    Game::Player().Save();
     if (const Handle<NotificationManager> notifications = NotificationManager::Existing())
         notifications->SetNotifications(NotificationQueueTypes::DailyChallenge);
 
     const Handle<MenuTournamentTicket> ticket = MenuTournamentTicket::Instance();
     const TournamentData next =
-        TournamentManager::Instance()->TournamentList().GetTournamentData(Steps::Player().TournamentNum());
+        TournamentManager::Instance()->TournamentList().GetTournamentData(Game::Player().TournamentNum());
     TaskSequence(this)
         .AddTaskCondition([ticket, next](TaskCondition& step) {
             if (const Handle<BackgroundBlackDefault> black = BackgroundBlackDefault::Instance())
@@ -54,7 +55,7 @@ void TournamentTutorial::MatchCompletedEnd(ResultTypes result) {
                                 if (const Handle<BackgroundBlackDefault> black = BackgroundBlackDefault::Instance())
                                     black->HideBackground();
                                 next->PlayTournament({});
-                                Steps::DesignEvent("Join_Tournament_Ticket", Steps::Player().TournamentNum());
+                                Steps::DesignEvent("Join_Tournament_Ticket", Game::Player().TournamentNum());
                             }});
 }
 

@@ -22,10 +22,6 @@ namespace {
 /// Where a slide starts, to the right of the band's place.
 constexpr Vec2 slideStart{800, 0};
 
-const PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 std::string FormatCoins(int value) {
     const Ref<ElementNumericFormat>& format = Settings::Instance()->elementNumericFormat;
     return format ? format->Format(value) : std::to_string(value);
@@ -126,7 +122,7 @@ void MenuCurrency::WriteMoney() {
 
 void MenuCurrency::UpdateMoney(float duration, std::optional<int> value) {
     moneyTween.Kill();
-    const int target = value.value_or(Player().Currency());
+    const int target = value.value_or(Game::Player().Currency());
     if (duration == 0) {
         moneyTextValue = target;
         WriteMoney();
@@ -142,7 +138,7 @@ void MenuCurrency::UpdateMoney(float duration, std::optional<int> value) {
 
 void MenuCurrency::UpdateKey(float duration) {
     keyTween.Kill();
-    keyText->SetText(std::to_string(Player().Key()) + "/3");
+    keyText->SetText(std::to_string(Game::Player().Key()) + "/3");
     if (duration > 0)
         keyTween = TweenScale(keyIconRectTransform->GetObject(), 1.f, duration).From(2).SetEase(Ease::OutBack);
 }

@@ -32,9 +32,6 @@ constexpr float dailyChallengePopDelay = 0.5f, dailyChallengePop = 0.25f;
 /// How long the puzzle popup stays once its piece is in place.
 constexpr float popupHoldSeconds = 0.25f;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
 const ScreenSeams& Seams() {
     return PerRun<ScreenSeams>();
 }
@@ -80,10 +77,10 @@ void MenuHome::OnShowStart() {
         tournamentBanner->GetObject()->SetActive(!tutorial);
     ShowPlayerName();
     keyboardInputField->onSubmitEdit.Add({this, &MenuHome::OnInputFieldSubmit});
-    dailyBonusButton->SetActive(Player().DailyBonusAvailable());
+    dailyBonusButton->SetActive(Game::Player().DailyBonusAvailable());
     flyingButtons->GetObject()->SetActive(true);
     dailyChallengeButton->SetActive(false);
-    if (Player().IsDailyChallengeUnlocked()) {
+    if (Game::Player().IsDailyChallengeUnlocked()) {
         const Handle<SceneObject> button = dailyChallengeButton;
         dailyChallengeButtonTween = Tween::DelayedCall(this, dailyChallengePopDelay, [button] {
             button->SetActive(true);
@@ -91,15 +88,15 @@ void MenuHome::OnShowStart() {
         });
     }
     if (dailyChallengeNotifCircle)
-        dailyChallengeNotifCircle->SetNumberOfNotification(Player().DailyChallengeFreeAvailable() ? 1 : 0);
+        dailyChallengeNotifCircle->SetNumberOfNotification(Game::Player().DailyChallengeFreeAvailable() ? 1 : 0);
 }
 
 void MenuHome::OnShowEnd() {
     Ui::OnShowEnd();
     if (!std::exchange(notifReward, false))
         return;
-    Player().IncrementCurrency(Settings::Instance()->notifPriceMoney);
-    Player().Save();
+    Game::Player().IncrementCurrency(Settings::Instance()->notifPriceMoney);
+    Game::Player().Save();
     if (const Handle<MenuCurrency> band = MenuCurrency::Instance()) {
         band->PlayCollectMoney(ScreenMiddle(), 1);
         Tween::DelayedCall(band.Get(), 0.75f, [band] { band->UpdateMoney(0.5f); });
@@ -129,9 +126,9 @@ void MenuHome::SetTournamentBanner(const TournamentData& data) {
 }
 
 void MenuHome::ShowPlayerName() {
-    keyboardInputField->SetTextWithoutNotify(Player().RealPlayerName());
+    keyboardInputField->SetTextWithoutNotify(Game::Player().RealPlayerName());
     if (playerNamePlaceholder)
-        playerNamePlaceholder->SetText(Player().PlayerName());
+        playerNamePlaceholder->SetText(Game::Player().PlayerName());
 }
 
 void MenuHome::SetGroup(const Handle<CanvasGroup>& group, float alpha, bool live) {
@@ -221,7 +218,7 @@ void MenuHome::UpdateShopNotifCircle() {
         count += std::ranges::any_of(
             elements, [](const Ref<PuzzleElement>& puzzle) { return puzzle->IsCompleted() && !puzzle->IsUnlocked(); });
     }
-    count += Player().Currency() >= Player().NextRandomSkinPrice();
+    count += Game::Player().Currency() >= Game::Player().NextRandomSkinPrice();
     shopNotifCircle->SetNumberOfNotification(count);
 }
 
@@ -240,7 +237,8 @@ void MenuHome::ButtonPlay() {
 
 void MenuHome::ButtonJoin() {
     if (StartTournament())
-        LMAnalytics::NewDesignEvent("Join_Tournament_MainMenu", {{"value", std::to_string(Player().TournamentNum())}});
+        LMAnalytics::NewDesignEvent("Join_Tournament_MainMenu",
+                                    {{"value", std::to_string(Game::Player().TournamentNum())}});
 }
 
 void MenuHome::ButtonSettings() {
@@ -273,7 +271,7 @@ void MenuHome::ButtonShop() {
 }
 
 void MenuHome::ButtonDailyBonus() {
-    if (!Player().DailyBonusAvailable() || std::exchange(busy, true))
+    if (!Game::Player().DailyBonusAvailable() || std::exchange(busy, true))
         return;
     const Handle<VorlaUi> root = VorlaUi::Existing();
     const Handle<MenuCurrency> band = MenuCurrency::Instance();
@@ -282,9 +280,9 @@ void MenuHome::ButtonDailyBonus() {
     TaskSequence(this)
         .AddWait(0.1f)
         .AddTask([this, band] {
-            Player().IncrementCurrency(dailyBonusCoins);
-            Player().SetLastDailyBonusAt();
-            Player().Save();
+            Game::Player().IncrementCurrency(dailyBonusCoins);
+            Game::Player().SetLastDailyBonusAt();
+            Game::Player().Save();
             if (band)
                 band->PlayCollectMoney(dailyBonusButton->Position(), 1);
         })
@@ -364,12 +362,12 @@ void MenuHome::GivePiece() {
 void MenuHome::OnInputFieldSubmit(const std::string& text) {
     // A field still open when the game quits submits as it goes, after the records.
     const Handle<Game> game = Game::Existing();
-    if (!game || !game->playerSave || text == Player().RealPlayerName())
+    if (!game || !game->playerSave || text == Game::Player().RealPlayerName())
         return;
-    Player().SetPlayerName(text);
-    Player().Save();
+    Game::Player().SetPlayerName(text);
+    Game::Player().Save();
     if (playerNamePlaceholder)
-        playerNamePlaceholder->SetText(Player().PlayerName());
+        playerNamePlaceholder->SetText(Game::Player().PlayerName());
 }
 
 } // namespace topsix

@@ -32,10 +32,6 @@ constexpr float audioAdRestartSeconds = 1;
 /// How long the veil stays opaque once the new language is in.
 constexpr float veilHold = 1;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 } // namespace
 
 void MenuSettings::Check(const Checker& check) const {
@@ -89,7 +85,7 @@ void MenuSettings::OnFrame() {
 }
 
 void MenuSettings::ShowVibration() {
-    imageStateVibration->SetSprite(Player().Vibration() ? 0 : 1);
+    imageStateVibration->SetSprite(Game::Player().Vibration() ? 0 : 1);
 }
 
 void MenuSettings::SetVeil(bool blocking) {
@@ -99,15 +95,15 @@ void MenuSettings::SetVeil(bool blocking) {
 
 void MenuSettings::ButtonClose() {
     if (!savesReset)
-        Player().Save();
+        Game::Player().Save();
     Hide();
 }
 
 void MenuSettings::ButtonVibration() {
-    Player().SetVibration(!Player().Vibration());
+    Game::Player().SetVibration(!Game::Player().Vibration());
     // Kept at once: a phone may close the game while this screen is open, and the choice must outlive that.
     if (!savesReset)
-        Player().Save();
+        Game::Player().Save();
     ShowVibration();
 }
 

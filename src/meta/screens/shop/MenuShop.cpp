@@ -45,10 +45,6 @@ constexpr float generateSeconds = 0.1f;
 constexpr float purchaseSeconds = 0.5f;
 constexpr float countSeconds = 0.5f;
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 int UnlockScenery() {
     const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
     return remote ? remote->RemoteConfigs().UnlockScenery().Value() : 0;
@@ -238,10 +234,10 @@ std::string MenuShop::Format(int value) const {
 }
 
 void MenuShop::UpdateSkinPrize() {
-    const int price = Player().NextRandomSkinPrice();
+    const int price = Game::Player().NextRandomSkinPrice();
     skinNextPrizeText->SetText(Format(price));
     skinButtonRandomText->SetText(Format(price));
-    const bool buyable = Player().Currency() >= price && !UnownedDefaults().empty();
+    const bool buyable = Game::Player().Currency() >= price && !UnownedDefaults().empty();
     skinNotifCircle->SetNumberOfNotification(buyable ? 1 : 0);
     skinButtonRandom->SetActive(buyable);
     skinNextPrize->SetActive(!buyable);
@@ -305,9 +301,9 @@ ScrollSnapElementPuzzle* MenuShop::CurrentPuzzlePage() const {
 }
 
 void MenuShop::ButtonSkinBuyRandom() {
-    const int price = Player().NextRandomSkinPrice();
+    const int price = Game::Player().NextRandomSkinPrice();
     const std::vector<Ref<Skin>> candidates = UnownedDefaults();
-    if (granting || Player().Currency() < price || candidates.empty())
+    if (granting || Game::Player().Currency() < price || candidates.empty())
         return;
     const Ref<Skin> skin = RandomItem(candidates);
     Handle<SkinButton> found;
@@ -332,9 +328,9 @@ void MenuShop::ButtonSkinBuyRandom() {
     granting = true;
     Block();
     delay = Tween::DelayedCall(this, purchaseSeconds, [this, found, price] {
-        Player().IncrementCurrency(-price);
-        Player().IncreaseNextRandomSkinPrice();
-        Player().Save();
+        Game::Player().IncrementCurrency(-price);
+        Game::Player().IncreaseNextRandomSkinPrice();
+        Game::Player().Save();
         if (const Handle<MenuCurrency> band = MenuCurrency::Instance())
             band->UpdateMoney(countSeconds);
         if (found)
@@ -355,8 +351,8 @@ void MenuShop::ButtonSkinFreeMoney() {
         sequence = TaskSequence(this);
         sequence.AddWait(0.1f)
             .AddTask([this, band] {
-                Player().IncrementCurrency(freeMoneyCoins);
-                Player().Save();
+                Game::Player().IncrementCurrency(freeMoneyCoins);
+                Game::Player().Save();
                 if (band)
                     band->PlayCollectMoney(skinButtonFreeMoney->Position(), 1);
             })

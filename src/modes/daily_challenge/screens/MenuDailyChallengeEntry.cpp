@@ -39,10 +39,6 @@ void SetShown(CanvasGroup& group, bool shown) {
     SetLive(group, shown);
 }
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 Ref<TransitionBase> Instant() {
     return std::make_shared<Immediate>();
 }
@@ -51,7 +47,7 @@ Ref<TransitionBase> Instant() {
 
 void MenuDailyChallengeLoading::OnShowStart() {
     Ui::OnShowStart();
-    dailyChallengeFreeAvailable = Player().DailyChallengeFreeAvailable();
+    dailyChallengeFreeAvailable = Game::Player().DailyChallengeFreeAvailable();
     SetPlayButtons(dailyChallengeFreeAvailable, 0);
 }
 
@@ -64,7 +60,7 @@ void MenuDailyChallengeLoading::OnHideEnd() {
 void MenuDailyChallengeLoading::OnFrame() {
     if (!IsDisplayed() || dailyChallengeFreeAvailable)
         return;
-    dailyChallengeFreeAvailableIn = Player().DailyChallengeFreeAvailableIn();
+    dailyChallengeFreeAvailableIn = Game::Player().DailyChallengeFreeAvailableIn();
     if (dailyChallengeFreeAvailableIn / platform::ticksPerMinute > 0) {
         const long long minutes = dailyChallengeFreeAvailableIn / platform::ticksPerMinute;
         counterNextFreeTextHours->SetText(fmt::format("{:02}", minutes / 60));
@@ -228,7 +224,7 @@ void MenuDailyChallengeLoading::StartLoadingBar(float fakeSeconds, float delay) 
 void MenuDailyChallengeLoading::ButtonPlay() {
     if (!dailyChallengeFreeAvailable || !continueCallback)
         return;
-    PlayerSave& player = Player();
+    PlayerSave& player = Game::Player();
     player.SetDailyChallengeFreeAt();
     player.Save();
     if (const Handle<NotificationManager> notifications = NotificationManager::Instance())

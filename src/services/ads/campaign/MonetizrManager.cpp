@@ -32,10 +32,6 @@ CampaignSdk& Sdk() {
     return CampaignSdk::Get();
 }
 
-PlayerSave& Player() {
-    return *Game::Instance()->playerSave;
-}
-
 std::string Title(const Ref<ElementString>& title) {
     return title ? title->GetCurrent() : std::string();
 }
@@ -175,8 +171,8 @@ void MonetizrManager::PaySkin() {
 
 void MonetizrManager::PayCoins(int amount) {
     // Saved at once, as every grant is: the campaign's screen may be closed by the system before it reports.
-    Player().IncrementCurrency(amount);
-    Player().Save();
+    Game::Player().IncrementCurrency(amount);
+    Game::Player().Save();
     coinCollected += amount;
 }
 
@@ -189,7 +185,7 @@ void MonetizrManager::CelebrateCoins() {
     if (canvas)
         canvas->sortingOrder = aboveScreens;
     const bool wasDisplayed = band->IsDisplayed();
-    const int balance = Player().Currency();
+    const int balance = Game::Player().Currency();
     if (!wasDisplayed) {
         band->Show(MenuCurrency::DisplayModes::Money, false, {}, false, {}, true);
         band->UpdateMoney(countUpSeconds, balance - coinCollected);
