@@ -3,9 +3,9 @@
 #include "match/game/Game.h"
 #include "match/saves/PlayerSave.h"
 #include "match/screens/popups/PuzzlePieceGrant.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
-#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix::Uis::MenuChestrooms {
@@ -41,11 +41,7 @@ void ReportOpened(const PrizeData& prize) {
     }
     case PrizeTypes::Skin:
         LMAnalytics::NewDesignEvent("ChestSkin");
-        VorlaEvent("Buy_skin")
-            .AddParameter("Skin_ID", prize.GetSkin() ? prize.GetSkin()->OldId() : -1)
-            .AddParameter("Cost", 0)
-            .AddParameter("How", "Chest")
-            .Send();
+        SkinEvents::Bought(prize.GetSkin() ? prize.GetSkin()->OldId() : -1, 0, "Chest");
         break;
     case PrizeTypes::Money: LMAnalytics::NewDesignEvent("ChestCurrency"); break;
     }

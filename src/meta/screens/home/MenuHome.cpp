@@ -15,12 +15,12 @@
 #include "match/screens/popups/PuzzlePieceGrant.h"
 #include "meta/collections/puzzles/PuzzleLibrary.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinLibrary.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "modes/tournaments/TournamentBanner.h"
-#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
@@ -321,11 +321,7 @@ void MenuHome::ButtonRewardedSkin() {
                                                                        skins->SetEquipped(skin);
                                                                        skins->GetSkinLibrary()->Save();
                                                                        UpdateRewardedGift();
-                                                                       VorlaEvent("Buy_skin")
-                                                                           .AddParameter("Skin_ID", skin->OldId())
-                                                                           .AddParameter("Cost", 0)
-                                                                           .AddParameter("How", "Home")
-                                                                           .Send();
+                                                                       SkinEvents::Bought(skin->OldId(), 0, "Home");
                                                                    }});
 }
 

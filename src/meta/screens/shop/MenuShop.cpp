@@ -21,6 +21,7 @@
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/puzzles/PuzzleUi.h"
 #include "meta/collections/sceneries/SceneryManager.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/shop/ScrollSnapElementPuzzle.h"
@@ -320,11 +321,7 @@ void MenuShop::ButtonSkinBuyRandom() {
     if (!found)
         return;
     LMAnalytics::NewDesignEvent("ShopRandomSkin", 0);
-    VorlaEvent("Buy_skin")
-        .AddParameter("Skin_ID", skin->OldId())
-        .AddParameter("Cost", price)
-        .AddParameter("How", "Shop_currency")
-        .Send();
+    SkinEvents::Bought(skin->OldId(), price, "Shop_currency");
     granting = true;
     Block();
     delay = Tween::DelayedCall(this, purchaseSeconds, [this, found, price] {

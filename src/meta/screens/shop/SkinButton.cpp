@@ -6,9 +6,9 @@
 #include "engine/ui/graphics/Shine.h"
 #include "framework/ui/haptics/VibrationManager.h"
 #include "meta/collections/skins/Skin.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/shop/MenuShop.h"
-#include "services/analytics/VorlaEvent.h"
 
 namespace topsix {
 namespace {
@@ -70,11 +70,7 @@ void SkinButton::ButtonOnClick() {
             if (skin->IsOwned())
                 return;
             UnlockAndEquipSkin();
-            VorlaEvent("Buy_skin")
-                .AddParameter("Skin_ID", skin->OldId())
-                .AddParameter("Cost", 0)
-                .AddParameter("How", "Shop_rewarded")
-                .Send();
+            SkinEvents::Bought(skin->OldId(), 0, "Shop_rewarded");
         });
         return;
     }

@@ -8,25 +8,13 @@
 #include "match/saves/PlayerSave.h"
 #include "match/screens/popups/RewardedOffer.h"
 #include "meta/collections/skins/Skin.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "meta/screens/skin_offers/MenuSkinOffer.h"
-#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix::MenuSkinOffers {
-
-namespace {
-
-void SendBuy(const Skin& skin, int cost, const char* how) {
-    VorlaEvent("Buy_skin")
-        .AddParameter("Skin_ID", skin.OldId())
-        .AddParameter("Cost", cost)
-        .AddParameter("How", how)
-        .Send();
-}
-
-} // namespace
 
 SkinItem::SkinItem() : offer(std::make_unique<RewardedOffer>()) {}
 
@@ -45,7 +33,7 @@ void SkinItem::Check(const Checker& check) const {
 
 void SkinItem::Initialize(const Ref<Skin>& value) {
     skin = value;
-    VorlaEvent("Show_skin").AddParameter("Skin_ID", skin->OldId()).AddParameter("Where", "Skin_offer").Send();
+    SkinEvents::Shown(skin->OldId(), "Skin_offer");
     if (goldOutline)
         goldOutline->SetActive(false);
     skinImage->sprite = skin->GetSprite();
@@ -113,7 +101,7 @@ void SkinItem::ButtonCurrency() {
     Acquire();
     LMAnalytics::NewDesignEvent("Buy_skin", {{"value", std::to_string(skin->OldId())}});
     LMAnalytics::NewDesignEvent("Currency_out", {{"value", std::to_string(price)}});
-    SendBuy(*skin, price, "Skin_offer_currency");
+    SkinEvents::Bought(skin->OldId(), price, "Skin_offer_currency");
 }
 
 void SkinItem::ButtonRewarded() {
@@ -124,7 +112,7 @@ void SkinItem::ButtonRewarded() {
             return;
         Acquire();
         LMAnalytics::NewDesignEvent("Buy_skin_free", {{"value", std::to_string(skin->OldId())}});
-        SendBuy(*skin, 0, "Skin_offer_rewarded");
+        SkinEvents::Bought(skin->OldId(), 0, "Skin_offer_rewarded");
     });
 }
 

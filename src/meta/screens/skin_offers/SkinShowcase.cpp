@@ -12,9 +12,9 @@
 #include "match/game/Settings.h"
 #include "match/screens/popups/RewardedOffer.h"
 #include "meta/collections/skins/Skin.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/skin_offers/ShowcaseTweens.h"
-#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 
 namespace topsix {
@@ -44,7 +44,7 @@ bool SkinShowcase::Open(std::size_t count) {
         skin->IncrementShownCount();
     manager->GetSkinLibrary()->Save();
     for (const Ref<Skin>& skin : skins)
-        VorlaEvent("Show_skin").AddParameter("Skin_ID", skin->OldId()).AddParameter("Where", where).Send();
+        SkinEvents::Shown(skin->OldId(), where);
     return true;
 }
 
@@ -96,11 +96,7 @@ void SkinShowcase::Grant() {
     manager->GetSkinLibrary()->Save();
     for (const Ref<Skin>& skin : skins) {
         LMAnalytics::NewDesignEvent("Buy_skin_free", {{"value", std::to_string(skin->OldId())}});
-        VorlaEvent("Buy_skin")
-            .AddParameter("Skin_ID", skin->OldId())
-            .AddParameter("Cost", 0)
-            .AddParameter("How", where)
-            .Send();
+        SkinEvents::Bought(skin->OldId(), 0, where);
     }
 }
 
