@@ -10,10 +10,10 @@
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
+#include "meta/collections/skins/SkinEvents.h"
 #include "meta/collections/skins/SkinManager.h"
 #include "meta/screens/ScreenSeams.h"
 #include "meta/screens/chestroom/ChestButton.h"
-#include "services/analytics/VorlaEvent.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -129,7 +129,7 @@ void MenuChestroom::BuildPrizes() {
     } else if (const std::vector<Ref<Skin>> skins = UnownedDefaultSkins(); !skins.empty()) {
         const Ref<Skin> skin = RandomItem(skins);
         bestPrizeData = inChest = MenuChestrooms::PrizeDataSkin(skin);
-        VorlaEvent("Show_skin").AddParameter("Skin_ID", skin->OldId()).AddParameter("Where", "Chest").Send();
+        SkinEvents::Shown(skin->OldId(), "Chest");
     } else {
         bestPrizeData = inChest;
     }
