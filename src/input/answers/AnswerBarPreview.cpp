@@ -63,6 +63,15 @@ void AnswerBarPreview::Judge(const std::string& text) {
     bar->ShowAnswerBoxPlayer1({Types::Good, slot->GetAnswer().answer, slot->Points(), slot->HasKey()});
 }
 
+void AnswerBarPreview::OpponentFinds() {
+    const auto free = std::ranges::find_if(slots.rbegin(), slots.rend(),
+                                           [](const GivenAnswer& given) { return !given.GetContestantData(); });
+    if (free == slots.rend())
+        return;
+    free->SetContestant(opponent);
+    bar->ShowAnswerBoxPlayer2({AnswerBoxData::AnswerBoxTypes::Good, free->GetAnswer().answer, free->Points()});
+}
+
 void AnswerBarPreview::ShowRecap() {
     const auto free = std::ranges::find_if(slots, [](const GivenAnswer& given) { return !given.GetContestantData(); });
     if (free != slots.end())

@@ -15,8 +15,8 @@ namespace topsix {
 class ContestantData;
 
 /// The test scene's round: shows the answer bar over the keyboard, judges each submit against a board of its own
-/// (found, already said, wrong, or passed when empty), and on `ShowRecap` lets the opponent take one slot and shows
-/// the recap.
+/// (found, already said, wrong, or passed when empty), lets the opponent find answers on `OpponentFinds`, and on
+/// `ShowRecap` lets the opponent take one slot and shows the recap.
 class AnswerBarPreview : public Component {
 public:
     Handle<MenuInputBottom> bar;
@@ -28,6 +28,8 @@ public:
 
     void ShowRecap();
     void Judge(const std::string& text);
+    /// The opponent finds the lowest answer still free, and its box comes up on its side.
+    void OpponentFinds();
 
     void Check(const Checker& check) const;
 
@@ -39,7 +41,7 @@ private:
     std::shared_ptr<ContestantData> player, opponent;
 
     REFLECT(AnswerBarPreview, Component, FIELDS(bar, recap, answers, points, playerColor, opponentColor),
-            METHODS(ShowRecap))
+            METHODS(ShowRecap, OpponentFinds))
 };
 
 } // namespace topsix

@@ -128,6 +128,24 @@ TEST_F(AnswerBarTest, AKeyRisesGrowsAndFadesWhileTheBoxIsUp) {
     EXPECT_FLOAT_EQ(key.alpha, 0);
 }
 
+TEST_F(AnswerBarTest, BothSidesBoxesStandApartOnTheScreenAndHoldTheirAnswers) {
+    for (const int height : {2340, 2640}) {
+        host.display = {.width = 1080, .height = height};
+        Frames();
+        Player().ShowAnswerBox({Types::Good, "Herring under a fur coat", 34, true});
+        Opponent().ShowAnswerBox({Types::Good, "Champagne", 8});
+        Wait(0.5f);
+        const Rect mine = Player().visual->GetRect()->WorldRect(), theirs = Opponent().visual->GetRect()->WorldRect();
+        const Rect screen = Bar().GetObject()->GetRect()->WorldRect();
+        EXPECT_LT(mine.Max().x, theirs.min.x) << height;
+        EXPECT_GT(mine.min.x, screen.min.x) << height;
+        EXPECT_LT(theirs.Max().x, screen.Max().x) << height;
+        EXPECT_TRUE(Fits(*Player().goodAnwserText)) << height;
+        EXPECT_GE(Player().goodAnwserText->GetLayout().FontSize(), 30) << "a long answer still reads at " << height;
+        Wait(3);
+    }
+}
+
 TEST_F(AnswerBarTest, HidingTheBarMidDisplayLeavesBothBoxesIdle) {
     Player().ShowAnswerBox({Types::Good, "Towel", 34});
     Player().ShowAnswerBox({Types::Idk});
