@@ -9,10 +9,6 @@
 #include "meta/screens/chestroom/MenuChestroom.h"
 #include "meta/screens/currency/MenuCurrency.h"
 #include "platform/Files.h"
-#include "services/publisher_sdk/LMAnalyticsModules.h"
-#include "services/sdk/VorlaSdk.h"
-#include "services/vendors/firebase/FirebaseSdk.h"
-#include "services/vendors/firebase/LocalFirebase.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -294,21 +290,15 @@ TEST_F(ChestroomTest, TheStageIsNotDrawnWhileTheRoomCoversItWhole) {
 }
 
 TEST_F(ChestroomTest, TheSkinAtTheTopIsReportedShownWhenTheRoomIsBuiltAndBoughtWhenItsChestOpens) {
-    VorlaSdk::Instance()->Firebase().Initialize();
-    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
-    LMFirebase::Instance()->InitializationComplete(true);
-    const auto events = [this] {
-        LocalFirebase& log = PerRun<LocalFirebase>();
-        log.Events().Flush();
-        return host.DataFiles().Read(log.Events().Name()).value_or("");
-    };
+    CollectEvents();
     Visit(2);
     const std::string skin = std::to_string(Room().BestPrizeData().GetSkin()->OldId());
-    EXPECT_THAT(events(), testing::HasSubstr(R"("event":"Show_skin")"));
-    EXPECT_THAT(events(), testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Where":"Chest")"));
-    EXPECT_THAT(events(), testing::Not(testing::HasSubstr("Buy_skin")));
+    ASSERT_EQ(Events("Show_skin").size(), 1u);
+    EXPECT_THAT(Events("Show_skin")[0], testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Where":"Chest")"));
+    EXPECT_TRUE(Events("Buy_skin").empty());
     ChestOf(PrizeTypes::Skin).ButtonOpen();
-    EXPECT_THAT(events(), testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Cost":0,"How":"Chest")"));
+    ASSERT_EQ(Events("Buy_skin").size(), 1u);
+    EXPECT_THAT(Events("Buy_skin")[0], testing::HasSubstr(R"("Skin_ID":)" + skin + R"(,"Cost":0,"How":"Chest")"));
 }
 
 } // namespace

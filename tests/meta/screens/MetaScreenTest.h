@@ -2,14 +2,25 @@
 
 #include "framework/ui/screens/VorlaUi.h"
 #include "meta/screens/ScreenSeams.h"
+#include "services/publisher_sdk/LMAnalyticsModules.h"
+#include "services/sdk/VorlaSdk.h"
+#include "services/vendors/firebase/FirebaseSdk.h"
+#include "services/vendors/firebase/LocalFirebase.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <deque>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace topsix {
 
 /// The home's screens, as the game ships them, under a root without transitions. Rewarded videos are answered from
-/// a queue: `true` for watched, `false` for refused; an empty queue refuses.
+/// a queue: `true` for watched, `false` for refused; an empty queue refuses. Custom analytics events are read back as
+/// the lines that they were sent as.
 class MetaScreenTest : public GameTest {
 protected:
     void Screens(const std::string& children) {
@@ -22,6 +33,24 @@ protected:
             done.Invoke(watched);
         };
         Frames();
+    }
+
+    /// From now on custom analytics events are sent, as once the player has agreed to them.
+    static void CollectEvents() {
+        VorlaSdk::Instance()->Firebase().Initialize();
+        FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
+        LMFirebase::Instance()->InitializationComplete(true);
+    }
+    /// The custom events of that name sent so far.
+    std::vector<std::string> Events(std::string_view name) {
+        JsonLinesLog& log = PerRun<LocalFirebase>().Events();
+        log.Flush();
+        std::vector<std::string> lines;
+        std::istringstream text(host.DataFiles().Read(log.Name()).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            if (line.find(fmt::format(R"("event":"{}")", name)) != std::string::npos)
+                lines.push_back(line);
+        return lines;
     }
 
     std::deque<bool> videos;

@@ -2,13 +2,8 @@
 
 #include "meta/collections/skins/Skin.h"
 #include "platform/Files.h"
-#include "services/publisher_sdk/LMAnalyticsModules.h"
-#include "services/sdk/VorlaSdk.h"
-#include "services/vendors/firebase/LocalFirebase.h"
 
 #include <fmt/format.h>
-
-#include <sstream>
 
 namespace topsix {
 
@@ -40,9 +35,7 @@ SkinOfferTest::SkinOfferTest() {
     Build("components: [SkinManager: {skinLibraries: [t/skins]}]");
     Skins().Initialize(0);
     Skins().SkinOfferListGenerate();
-    VorlaSdk::Instance()->Firebase().Initialize();
-    FirebaseSdk::Get().SetAnalyticsCollectionEnabled(true);
-    LMFirebase::Instance()->InitializationComplete(true);
+    CollectEvents();
     Screens("  - use: screens/MenuCurrency\n"
             "  - use: screens/MenuSkinOffer\n"
             "  - use: screens/MenuSkinOfferPack\n"
@@ -73,17 +66,6 @@ std::vector<std::string> SkinOfferTest::Offered() {
     for (const Ref<Skin>& skin : Skins().SkinOfferList())
         guids.push_back(skin->guid);
     return guids;
-}
-
-std::vector<std::string> SkinOfferTest::Events(std::string_view name) {
-    JsonLinesLog& log = PerRun<LocalFirebase>().Events();
-    log.Flush();
-    std::vector<std::string> lines;
-    std::istringstream text(host.DataFiles().Read(log.Name()).value_or(""));
-    for (std::string line; std::getline(text, line);)
-        if (line.find(fmt::format(R"("event":"{}")", name)) != std::string::npos)
-            lines.push_back(line);
-    return lines;
 }
 
 } // namespace topsix

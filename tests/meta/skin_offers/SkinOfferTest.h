@@ -10,7 +10,7 @@ namespace topsix {
 
 /// The skin offer and its showcases, as the game ships them, over a small library: the default skin, worn, then one
 /// premium and one plain skin for a video and three for coins, numbered 11 to 15 in analytics. The offer is drawn
-/// before the screens are shown; custom analytics events are read back as the lines that they were sent as.
+/// before the screens are shown.
 class SkinOfferTest : public MetaScreenTest {
 protected:
     SkinOfferTest();
@@ -24,8 +24,6 @@ protected:
     static void LeaveUnowned(std::size_t left);
     /// The guids of the offer.
     static std::vector<std::string> Offered();
-    /// The custom events of that name sent so far.
-    std::vector<std::string> Events(std::string_view name);
 
     int finished = 0;
 };
