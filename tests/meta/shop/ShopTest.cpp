@@ -147,6 +147,9 @@ TEST_F(ShopTest, VideosGrantOnlyWhenWatchedAndOnlyOnce) {
 }
 
 TEST_F(ShopTest, TheLastPieceUnlocksTheStudioFreeOrOffersItForAVideo) {
+    CollectEvents();
+    // The remote values that the analytics' start fetches are in before the test sets its own.
+    Wait(1);
     for (const char* unlockScenery : {"1", "0"}) {
         SetUnlockScenery(unlockScenery);
         Beach().SetOwned(false);
@@ -162,6 +165,12 @@ TEST_F(ShopTest, TheLastPieceUnlocksTheStudioFreeOrOffersItForAVideo) {
             Shop().ButtonPuzzleFree();
             Wait(2.5f);
         }
+        // Each piece is reported once, with the studio that it unlocks and the cohort of the free unlock.
+        const std::vector<std::string> pieces = Events("Puzzle_piece");
+        ASSERT_EQ(pieces.size(), std::string_view(unlockScenery) == "1" ? 2u : 4u);
+        EXPECT_THAT(pieces.back(), testing::HasSubstr(fmt::format(
+                                       R"("Scenery":{},"Unlock_type":"Shop","Cohort":"{}")", Beach().OldId(),
+                                       std::string_view(unlockScenery) == "1" ? "UnlockFree" : "UnlockRewarded")));
         EXPECT_EQ(
             PuzzleManager::Instance()->GetPuzzleLibrary()->GetElementByGuid("beach-puzzle")->NumberOfPieceUnlocked(),
             2);

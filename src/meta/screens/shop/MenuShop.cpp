@@ -17,6 +17,7 @@
 #include "match/game/Game.h"
 #include "match/game/Settings.h"
 #include "match/saves/PlayerSave.h"
+#include "match/screens/popups/PuzzlePieceGrant.h"
 #include "meta/collections/puzzles/PuzzleElement.h"
 #include "meta/collections/puzzles/PuzzleManager.h"
 #include "meta/collections/puzzles/PuzzleUi.h"
@@ -28,7 +29,6 @@
 #include "meta/screens/shop/ScrollSnapElementSkin.h"
 #include "meta/screens/shop/SkinButton.h"
 #include "services/ads/RewardedAvailableButton.h"
-#include "services/analytics/VorlaEvent.h"
 #include "services/publisher_sdk/LMAnalytics.h"
 #include "services/remote_config/VorlaRemoteConfig.h"
 
@@ -390,11 +390,7 @@ void MenuShop::ButtonPuzzleFree() {
         // A puzzle that was completed meanwhile gets no piece beyond its last.
         if (!puzzle || puzzle->IsCompleted())
             return;
-        VorlaEvent("Puzzle_piece")
-            .AddParameter("Scenery", scenery->OldId())
-            .AddParameter("Unlock_type", "Shop")
-            .AddParameter("Cohort", UnlockScenery() != 0 ? "UnlockFree" : "UnlockRewarded")
-            .Send();
+        PuzzlePieceGrant::Report(puzzle, "Shop");
         granting = true;
         Block();
         const int piece = PuzzleManager::Instance()->KeepPiece(*puzzle);
