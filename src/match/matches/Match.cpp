@@ -260,21 +260,20 @@ void Match::ResumeStartNextRound() {
 }
 
 void Match::DebugPlayerWin() {
-    if (liveRounds.empty())
-        return;
-    roundIndex = static_cast<int>(liveRounds.size()) - 1;
-    round = liveRounds.back().get();
-    for (const auto& each : liveRounds)
-        each->DebugPlayerWin();
+    DebugWin(&Round::DebugPlayerWin);
 }
 
 void Match::DebugOpponentWin() {
+    DebugWin(&Round::DebugOpponentWin);
+}
+
+void Match::DebugWin(void (Round::*win)()) {
     if (liveRounds.empty())
         return;
     roundIndex = static_cast<int>(liveRounds.size()) - 1;
     round = liveRounds.back().get();
     for (const auto& each : liveRounds)
-        each->DebugOpponentWin();
+        (each.get()->*win)();
 }
 
 } // namespace topsix::Matches

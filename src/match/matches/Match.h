@@ -111,6 +111,8 @@ public:
     void Check(const Checker& check) const;
 
 private:
+    /// Goes to the last round and lets each round end as `win` has it.
+    void DebugWin(void (Round::*win)());
     void EndMatch();
     void EndWonMatch(ResultTypes result);
     void CleanUp(ResultTypes result);
