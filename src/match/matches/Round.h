@@ -102,6 +102,8 @@ private:
     void AskKeyboard();
     /// A random question for a debug fill of a round that has none yet.
     void EnsureQuestion();
+    /// Gives the player, or the opponent, the first answer that is still free; whether there was one to give.
+    bool DebugTake(bool player, bool debug);
     /// The current bank, which the round then keeps.
     QuestionData& Bank();
     void OnKeyboardTotallyOpened(unsigned forQuestion);

@@ -185,40 +185,42 @@ void Round::EnsureQuestion() {
     question->Initialize();
 }
 
+bool Round::DebugTake(bool player, bool debug) {
+    const Answer* answer = FirstFree(*question);
+    if (!answer)
+        return false;
+    const auto slot =
+        question->TryGetAnswerSlot(*answer, player ? match->PlayerContestantData() : match->OpponentContestantData());
+    if (!slot)
+        return false;
+    if (player)
+        AnswerPlayerCorrect(*answer, slot->points, slot->key, false, debug);
+    else
+        AnswerOpponentCorrect(*answer, slot->points, debug);
+    return true;
+}
+
 void Round::DebugPlayerGoodAnswer() {
-    if (!question)
-        return;
-    if (const Answer* answer = FirstFree(*question))
-        if (const auto slot = question->TryGetAnswerSlot(*answer, match->PlayerContestantData()))
-            AnswerPlayerCorrect(*answer, slot->points, slot->key, false, false);
+    if (question)
+        DebugTake(true, false);
 }
 
 void Round::DebugOpponentGoodAnswer() {
     EnsureQuestion();
-    if (const Answer* answer = FirstFree(*question))
-        if (const auto slot = question->TryGetAnswerSlot(*answer, match->OpponentContestantData()))
-            AnswerOpponentCorrect(*answer, slot->points, false);
+    DebugTake(false, false);
 }
 
 void Round::DebugPlayerWin() {
     EnsureQuestion();
     isCompleted = true;
-    while (const Answer* answer = FirstFree(*question)) {
-        const auto slot = question->TryGetAnswerSlot(*answer, match->PlayerContestantData());
-        if (!slot)
-            break;
-        AnswerPlayerCorrect(*answer, slot->points, slot->key, false, true);
+    while (DebugTake(true, true)) {
     }
 }
 
 void Round::DebugOpponentWin() {
     EnsureQuestion();
     isCompleted = true;
-    while (const Answer* answer = FirstFree(*question)) {
-        const auto slot = question->TryGetAnswerSlot(*answer, match->OpponentContestantData());
-        if (!slot)
-            break;
-        AnswerOpponentCorrect(*answer, slot->points, true);
+    while (DebugTake(false, true)) {
     }
 }
 
