@@ -148,8 +148,10 @@ TEST_F(ShopTest, VideosGrantOnlyWhenWatchedAndOnlyOnce) {
 
 TEST_F(ShopTest, TheLastPieceUnlocksTheStudioFreeOrOffersItForAVideo) {
     CollectEvents();
-    // The remote values that the analytics' start fetches are in before the test sets its own.
-    Wait(1);
+    // The remote values that the analytics' start reads are in before the test sets its own.
+    Frames(2);
+    PerRun<LocalFirebase>().FinishReading();
+    Frames(3);
     for (const char* unlockScenery : {"1", "0"}) {
         SetUnlockScenery(unlockScenery);
         Beach().SetOwned(false);
