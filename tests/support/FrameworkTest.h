@@ -1,7 +1,13 @@
 #pragma once
 
 #include "app/Singletons.h"
+#include "platform/Files.h"
+#include "services/vendors/local/JsonLinesLog.h"
 #include "support/EngineTest.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace topsix {
 
@@ -17,6 +23,16 @@ protected:
         if (prepare)
             prepare();
         OnBeforeSceneLoad();
+    }
+
+    /// The lines that a log of the stand-ins of the outside SDKs has written so far.
+    std::vector<std::string> Lines(JsonLinesLog& log) {
+        log.Flush();
+        std::vector<std::string> lines;
+        std::istringstream text(host.DataFiles().Read(log.Name()).value_or(""));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
     }
 
     /// Runs the frame in which the game hears of it.

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <deque>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,13 +42,10 @@ protected:
     }
     /// The custom events of that name sent so far.
     std::vector<std::string> Events(std::string_view name) {
-        JsonLinesLog& log = PerRun<LocalFirebase>().Events();
-        log.Flush();
-        std::vector<std::string> lines;
-        std::istringstream text(host.DataFiles().Read(log.Name()).value_or(""));
-        for (std::string line; std::getline(text, line);)
-            if (line.find(fmt::format(R"("event":"{}")", name)) != std::string::npos)
-                lines.push_back(line);
+        std::vector<std::string> lines = Lines(PerRun<LocalFirebase>().Events());
+        std::erase_if(lines, [&](const std::string& line) {
+            return line.find(fmt::format(R"("event":"{}")", name)) == std::string::npos;
+        });
         return lines;
     }
 
