@@ -88,7 +88,7 @@ void Round::AnswerPlayerCorrect(const Answer& answer, int point, bool key, bool 
         stage.ShowAnswerBox(Side::Player,
                             {hint ? AnswerBox::Types::Hint : AnswerBox::Types::Good, answer.answer, point, key});
     if (key)
-        Game::Instance()->playerSave->IncrementKey(1);
+        Game::Player().IncrementKey(1);
 }
 
 void Round::AnswerPlayerAlreadyDone() {

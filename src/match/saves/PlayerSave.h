@@ -8,7 +8,7 @@ namespace topsix {
 
 class PlayerData;
 
-/// The player's profile: `Game::Instance()->playerSave`. Whoever changes it calls `Save` once the change is complete.
+/// The player's profile: `Game::Player()`. Whoever changes it calls `Save` once the change is complete.
 /// Coins and counters stop at the integer's limits. Dates are local time.
 class PlayerSave : public SaveData<PlayerSave> {
 public:

@@ -43,7 +43,7 @@ void Tournament::Initialize(const TournamentData& data) {
 }
 
 bool Tournament::CanResume(const InGameSave& save) const {
-    if (save.tournamentNum != Game::Instance()->playerSave->TournamentNum())
+    if (save.tournamentNum != Game::Player().TournamentNum())
         return false;
     const std::optional<MatchSave>& match = save.matchData;
     if (!match || match->RoundCompleted < 0 || match->RoundCompleted > 2)

@@ -38,7 +38,7 @@ const TournamentList& TournamentManager::TournamentList() const {
 }
 
 void TournamentManager::LoadTournament(Callback<> callback) {
-    const int number = Game::Instance()->playerSave->TournamentNum();
+    const int number = Game::Player().TournamentNum();
     LoadTournament(TournamentList().GetTournamentData(number), std::move(callback));
 }
 

@@ -16,7 +16,7 @@ constexpr int keysOfAWonMatch = 3;
 void ChestroomPreview::OnFirstFrame() {
     ScreenPreview::Start(this);
 
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     player.ResetChestCounter();
     player.IncrementChestCounter(chestCounter);
     player.Save();
@@ -24,12 +24,12 @@ void ChestroomPreview::OnFirstFrame() {
 }
 
 void ChestroomPreview::Visit() {
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     player.ResetKey();
     player.IncrementKey(keysOfAWonMatch);
     player.Save();
     Uis::MenuChestrooms::VisitChestroom(this, {this, [this] {
-                                                   PlayerSave& after = *Game::Instance()->playerSave;
+                                                   PlayerSave& after = Game::Player();
                                                    after.ResetKey();
                                                    after.IncrementChestCounter(1);
                                                    after.Save();

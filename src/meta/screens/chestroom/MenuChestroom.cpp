@@ -113,7 +113,7 @@ void MenuChestroom::BuildPrizes() {
     for (const int amount : settings.defaultChestPrizes)
         prizeDatas.push_back(MenuChestrooms::PrizeDataMoney(amount));
 
-    const int counter = Game::Instance()->playerSave->ChestCounter();
+    const int counter = Game::Player().ChestCounter();
     const Handle<PuzzleManager> puzzles = PuzzleManager::Existing();
     const Ref<PuzzleElement> puzzle = puzzles ? puzzles->CurrentPuzzleElement() : nullptr;
     PrizeData inChest = MenuChestrooms::PrizeDataMoney(settings.bestChestPrize);

@@ -15,7 +15,7 @@ namespace {
 constexpr float coinFlightSeconds = 1, countUpDelay = 0.75f, countUpSeconds = 0.5f, pieceHoldSeconds = 0.25f;
 
 int GrantMoney(int amount) {
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     player.IncrementCurrency(amount);
     player.Save();
     return player.Currency();

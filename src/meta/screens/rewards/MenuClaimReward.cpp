@@ -40,7 +40,7 @@ void Reveal(const Handle<CanvasGroup>& group) {
 
 bool FastMode() {
     const Handle<VorlaRemoteConfig> remote = VorlaRemoteConfig::Instance();
-    return Game::Instance()->playerSave->SeriesNum() > fastModeAfterSeries && remote &&
+    return Game::Player().SeriesNum() > fastModeAfterSeries && remote &&
            remote->RemoteConfigs().FastSkipMenu2().Value();
 }
 
@@ -201,7 +201,7 @@ void MenuClaimReward::Grant(int coins, bool withKey, const Handle<CanvasGroup>& 
             band->Show(MenuCurrency::DisplayModes::Both, true, step.Condition(), false, {}, true);
         })
         .AddTask([this, band, coins, withKey, button] {
-            PlayerSave& player = *Game::Instance()->playerSave;
+            PlayerSave& player = Game::Player();
             if (withKey)
                 player.IncrementKey(1);
             player.IncrementCurrency(coins);

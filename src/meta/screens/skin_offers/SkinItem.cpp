@@ -38,7 +38,7 @@ void SkinItem::Initialize(const Ref<Skin>& value) {
         goldOutline->SetActive(false);
     skinImage->sprite = skin->GetSprite();
     if (skin->SkinDefaultSubtype() == SkinDefaultSubtypes::Currency) {
-        const bool affordable = Game::Instance()->playerSave->Currency() >= Settings::Instance()->skinPrice;
+        const bool affordable = Game::Player().Currency() >= Settings::Instance()->skinPrice;
         SetButton(affordable ? ButtonTypes::Currency : ButtonTypes::NoCurrency);
     } else {
         SetButton(ButtonTypes::Rewarded);
@@ -91,7 +91,7 @@ void SkinItem::ButtonCurrency() {
     if (!skin || currentButtonType != ButtonTypes::Currency)
         return;
     const int price = Settings::Instance()->skinPrice;
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     if (player.Currency() < price)
         return;
     player.IncrementCurrency(-price);

@@ -32,7 +32,7 @@ void Present(const Tracked* owner, std::function<void()> then) {
 
 void SkinOffersPreview::OnFirstFrame() {
     ScreenPreview::Start(this);
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     if (player.Currency() < startCoins) {
         player.IncrementCurrency(startCoins - player.Currency());
         player.Save();

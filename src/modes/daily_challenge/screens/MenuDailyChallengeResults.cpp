@@ -112,7 +112,7 @@ void MenuDailyChallengeWinner::PlayClaimPrize(int multi) {
 
     // The coins are the player's, and saved, as soon as the choice is made: a game left during the count keeps them.
     const int prize = Settings::Instance()->dailyChallengePrize, total = prize * multi;
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     const int before = player.Currency();
     player.IncrementCurrency(total);
     player.Save();

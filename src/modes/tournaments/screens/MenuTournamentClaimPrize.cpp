@@ -85,7 +85,7 @@ void MenuTournamentClaimPrize::PlayClaimPrize(int multiplier) {
 
     const int coins = money * multiplier, pieces = numberOfPiece * multiplier;
     // The coins are the player's before anything moves, so that leaving the game meanwhile loses none.
-    PlayerSave& player = *Game::Instance()->playerSave;
+    PlayerSave& player = Game::Player();
     const int before = player.Currency();
     player.IncrementCurrency(coins);
     player.Save();

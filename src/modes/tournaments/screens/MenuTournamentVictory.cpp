@@ -25,7 +25,7 @@ void MenuTournamentVictory::Check(const Checker& check) const {
 void MenuTournamentVictory::OnShowStart() {
     Ui::OnShowStart();
     playerNameText->color = Settings::Instance()->playerContestantColor.ui;
-    playerNameText->SetText(Game::Instance()->playerSave->PlayerName());
+    playerNameText->SetText(Game::Player().PlayerName());
     TapToContinue::PopIn(victoryCanvasGroup);
     TapToContinue::Withdraw(buttonTween, tapToContinueCanvasGroup, fullScreenButton);
     TapToContinue::Offer(this, buttonTween, tapToContinueCanvasGroup, fullScreenButton, tapFade, tapDelay);

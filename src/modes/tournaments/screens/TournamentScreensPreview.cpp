@@ -33,7 +33,7 @@ void Tap(TaskSequence& sequence, const Handle<Screen>& screen) {
 
 void TournamentScreensPreview::OnFirstFrame() {
     ScreenPreview::Start(this);
-    Game::Instance()->playerSave->SetPlayerName(playerName);
+    Game::Player().SetPlayerName(playerName);
     GeoIp::Instance()->Initialize();
     Play();
 }
