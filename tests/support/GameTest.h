@@ -18,7 +18,7 @@ protected:
         Game::Instance()->LoadRecords();
     }
 
-    static PlayerSave& Player() { return *Game::Instance()->playerSave; }
+    static PlayerSave& Player() { return Game::Player(); }
 };
 
 } // namespace topsix
